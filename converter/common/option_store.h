@@ -1,0 +1,68 @@
+// The settings that every subsystem reads. The template language's option
+// hook copies an accepted option-variable value in here; nothing else
+// writes a setting. Widths follow the option table: 16-bit switches take
+// the low 16 bits of the assigned integer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kfo {
+
+enum class input_filter_kind : std::uint8_t { plain, ibm_pc, ansel, utf8 };
+
+enum class case_folding : std::uint8_t { none, lower, upper };
+
+struct option_store {
+  // Input (character set, code page, language of tag names).
+  input_filter_kind input_filter = input_filter_kind::plain;
+  bool character_set_locked = false;  // set by the first choice of CHARACTER_SET
+  std::int16_t dos_code_page = 0;
+  int language = 0;  // 0 English ... 8 Finnish
+
+  // Database building.
+  std::int16_t upper_case_surnames = 1;
+  std::int16_t living_cutoff_year = 0;
+  std::int16_t living_ignore_death = 1;
+  std::optional<std::string> living_note = std::string("This person is presumed living.");
+
+  // Output layout.
+  std::int32_t individuals_per_file = 10;
+  std::int32_t files_per_directory = 100;
+  std::int32_t number_of_directories = 0;
+  std::int32_t sources_per_file = 0;
+  std::int32_t notes_per_file = 0;
+  std::int16_t stable_filenames = 1;
+  std::int16_t index_width = 28;
+  std::int16_t surname_width = 0;
+  std::optional<std::string> filename_template = std::string("%s.htm");
+  case_folding case_fold_links = case_folding::none;
+  std::int16_t pedigree_depth = 2;
+
+  // Generation switches.
+  std::int16_t generate_index = 1;
+  std::int16_t generate_individuals = 1;
+  std::int16_t generate_families = 1;
+  std::int16_t generate_sources = 1;
+  std::int16_t generate_notes = 1;
+  std::int16_t generate_mustra = 1;
+
+  // Files of the run.
+  std::optional<std::string> destination_directory;
+  std::optional<std::string> error_file;
+  std::optional<std::string> output_program;
+  std::int16_t use_local_time = 0;
+
+  // The path by which a GEDCOM header's CHAR line assigns CHARACTER_SET.
+  // The driver points it at the template language's assignment, so the
+  // variable and its checks apply; unset, the builders choose the input
+  // filter directly.
+  std::function<void(std::string_view)> assign_character_set;
+};
+
+option_store& options();
+
+}  // namespace kfo

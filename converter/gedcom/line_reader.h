@@ -1,0 +1,63 @@
+// The streaming GEDCOM line reader. It holds one parsed line of lookahead
+// (the pending line) and a cursor level, and lets the builders walk the
+// level structure with first_child and next_sibling; there is no line tree
+// in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "byte_source.h"
+#include "tag_table.h"
+
+namespace kfo {
+
+// One parsed GEDCOM line. A node handed out by first_child or
+// next_sibling, with the text that xref and value point into, stays valid
+// for the whole run unless discard_line is called for it.
+struct gedcom_node {
+  std::int32_t line_number = 0;
+  std::int16_t level = -1;       // -1: end of input
+  const char* xref = nullptr;    // identifier without the @ signs; nullptr: none
+  const tag_entry* tag = nullptr;  // nullptr: not in the tag table
+  const char* value = "";        // rest of the line behind the tag; never null
+  std::size_t value_length = 0;
+};
+
+class line_reader {
+ public:
+  line_reader();
+  ~line_reader();
+  line_reader(const line_reader&) = delete;
+  line_reader& operator=(const line_reader&) = delete;
+
+  // Starts a new file: no pending line, cursor level 0, line number 0.
+  // The counts of lines read and valid lines run on across files.
+  void reset(byte_source& source, std::string file_name);
+
+  // The next line if it is one level below the cursor, else nullptr.
+  const gedcom_node* first_child();
+  // The next line at the cursor level, skipping deeper lines; nullptr
+  // (and the cursor one level up) when a shallower line or the end comes.
+  const gedcom_node* next_sibling();
+  // Frees the storage of the line last handed out.
+  void discard_line();
+
+  std::int32_t lines_read() const { return lines_read_; }
+  std::int32_t valid_lines() const { return valid_lines_; }
+  const std::string& file_name() const { return file_name_; }
+  std::int32_t line_number() const { return line_number_; }
+  std::int16_t cursor_level() const { return cursor_level_; }
+
+ private:
+  struct impl;
+  impl* impl_;
+  std::string file_name_;
+  std::int32_t lines_read_ = 0;
+  std::int32_t valid_lines_ = 0;
+  std::int32_t line_number_ = 0;
+  std::int16_t cursor_level_ = 0;
+};
+
+}  // namespace kfo
