@@ -1,0 +1,65 @@
+// GEDCOM dates: the parsed form of a DATE value, its normalised printing,
+// and the warnings for values that do not follow the date grammar.
+//
+// A packed_date holds year << 16 | month << 8 | day. The year field is
+// unsigned 16 bits (years read as negative 16-bit numbers keep their bit
+// pattern); month and day are 0 when absent, and the whole value 0 means
+// no date part at all.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kfo {
+
+enum date_modifier : std::int16_t {
+  DATE_EXACT = 0,
+  DATE_BEFORE = 1,
+  DATE_AFTER = 2,
+  DATE_BETWEEN = 3,
+  DATE_PERIOD = 4,
+  DATE_ABOUT = 5,  // ABT, CAL and EST alike
+};
+
+using packed_date = std::int32_t;
+
+constexpr packed_date make_packed_date(int year, int month, int day) {
+  return static_cast<packed_date>((static_cast<std::uint32_t>(year) & 0xFFFFu) << 16 |
+                                  (static_cast<std::uint32_t>(month) & 0xFFu) << 8 |
+                                  (static_cast<std::uint32_t>(day) & 0xFFu));
+}
+constexpr int packed_year(packed_date date) {
+  return static_cast<int>(static_cast<std::uint32_t>(date) >> 16 & 0xFFFFu);
+}
+constexpr int packed_month(packed_date date) {
+  return static_cast<int>(static_cast<std::uint32_t>(date) >> 8 & 0xFFu);
+}
+constexpr int packed_day(packed_date date) { return static_cast<int>(static_cast<std::uint32_t>(date) & 0xFFu); }
+
+// before: start 0, end the date; after: start the date, end 0; exact and
+// about: start == end; between and period: the two dates, either may be 0.
+struct date_value {
+  std::int16_t modifier;
+  packed_date start;
+  packed_date end;
+};
+
+// The whole date grammar; std::nullopt when the value is rejected. An empty
+// value, JAN or 12 JAN are accepted with every part 0.
+std::optional<date_value> parse_date(std::string_view text);
+
+// The normalised text ("BEF 03 Mar 1900", "ABT 1850"); the empty string
+// for nullptr. Month names come from the current C locale.
+std::string format_date(const date_value* value);
+
+// Reports one rejected DATE value: in full on the console for the first of
+// the run, then once the additional-dates line, then nothing; the error
+// file gets every one in full. The count runs over all GEDCOM files.
+void report_rejected_date(std::string_view text, std::int32_t line_number);
+
+// Test seam: forget the rejections counted so far.
+void reset_rejected_date_count();
+
+}  // namespace kfo
