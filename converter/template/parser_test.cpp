@@ -1,0 +1,573 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "reporter.h"
+#include "syntax_dump.h"
+#include "syntax_tree.h"
+#include "template_fuzz.h"
+#include "template_name.h"
+#include "template_source.h"
+#include "xref_hash.h"
+
+namespace kfo {
+namespace {
+
+struct parse_outcome {
+  std::unique_ptr<definition_list> tree;
+  std::string console;
+  std::string error_file;
+};
+
+parse_outcome parse_text(std::string_view text, std::string_view name = "output") {
+  parse_outcome outcome;
+  report().capture(&outcome.console, &outcome.error_file);
+  template_source source = template_source::from_text(text);
+  outcome.tree = parse_template(source, name);
+  report().stop_capture();
+  return outcome;
+}
+
+std::string dump_of(std::string_view text) {
+  parse_outcome outcome = parse_text(text);
+  EXPECT_EQ(outcome.console, "") << text;
+  return outcome.tree ? dump_tree(*outcome.tree) : "(no definition list)";
+}
+
+// --- Programs and their trees -------------------------------------------
+
+struct tree_case {
+  const char* text;
+  const char* dump;
+};
+
+class parsed_tree : public testing::TestWithParam<tree_case> {};
+
+TEST_P(parsed_tree, matches_its_dump) { EXPECT_EQ(dump_of(GetParam().text), GetParam().dump); }
+
+INSTANTIATE_TEST_SUITE_P(
+    definitions, parsed_tree,
+    testing::Values(
+        tree_case{"define f { }", "define f () local ()\n"},
+        tree_case{"define print_alternatives x y { }", "define print_alternatives (x y) local ()\n"},
+        tree_case{"define do_initialize_\nlocal l\n{ }", "define do_initialize_ () local (l)\n"},
+        tree_case{"define g a local b c { }", "define g (a) local (b c)\n"},
+        tree_case{"define f local { }", "define f () local ()\n"},
+        // Both definitions of f are kept, in written order.
+        tree_case{"define f { } define g { } define f x { }",
+                  "define f () local ()\ndefine g () local ()\ndefine f (x) local ()\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    calls_and_prints, parsed_tree,
+    testing::Values(
+        // The actuals are held last-first.
+        tree_case{"define f { g 1 \"s\" x.name ; }",
+                  "define f () local ()\n"
+                  "  1: call g\n"
+                  "    qualified name\n"
+                  "      name x\n"
+                  "    string \"s\"\n"
+                  "    number 1\n"},
+        tree_case{"define f { return ; do_note n 0 ; }",
+                  "define f () local ()\n"
+                  "  1: call return\n"
+                  "  1: call do_note\n"
+                  "    number 0\n"
+                  "    name n\n"},
+        tree_case{"define f { print a -1 ; print ; print \"a\" \"b\" , debug (a ^ b) ; debug , }",
+                  "define f () local ()\n"
+                  "  1: print ;\n"
+                  "    name a\n"
+                  "    negate\n"
+                  "      number 1\n"
+                  "  1: print ;\n"
+                  "  1: print ,\n"
+                  "    string \"a\"\n"
+                  "    string \"b\"\n"
+                  "  1: debug ;\n"
+                  "    concat\n"
+                  "      name a\n"
+                  "      name b\n"
+                  "  1: debug ,\n"},
+        tree_case{"define f { print \"<a href=\\\"x\\\">\\n\\t\" ; }",
+                  "define f () local ()\n"
+                  "  1: print ;\n"
+                  "    string \"<a href=\\\"x\\\">\\n\\t\"\n"},
+        tree_case{"define f { print \"\xE9\" 40000 ; }",
+                  "define f () local ()\n"
+                  "  1: print ;\n"
+                  "    string \"\\xE9\"\n"
+                  "    number -25536\n"},
+        tree_case{"define f { g x[1].y[a + 1] ; }",
+                  "define f () local ()\n"
+                  "  1: call g\n"
+                  "    subscripted\n"
+                  "      qualified y\n"
+                  "        subscripted\n"
+                  "          name x\n"
+                  "          number 1\n"
+                  "      plus\n"
+                  "        name a\n"
+                  "        number 1\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    compound_statements, parsed_tree,
+    testing::Values(
+        tree_case{"define f { set x to 1 set y to x include \"a.inc\" }",
+                  "define f () local ()\n"
+                  "  1: set x\n"
+                  "    number 1\n"
+                  "  1: set y\n"
+                  "    name x\n"
+                  "  1: include\n"
+                  "    string \"a.inc\"\n"},
+        tree_case{"define f { if a then end }",
+                  "define f () local ()\n"
+                  "  1: if\n"
+                  "    name a\n"
+                  "  then\n"},
+        tree_case{"define f { if a then x ; else y ; z ; end }",
+                  "define f () local ()\n"
+                  "  1: if\n"
+                  "    name a\n"
+                  "  then\n"
+                  "    1: call x\n"
+                  "  else\n"
+                  "    1: call y\n"
+                  "    1: call z\n"},
+        tree_case{"define f { if a then elseif b then elseif c then else end }",
+                  "define f () local ()\n"
+                  "  1: if\n"
+                  "    name a\n"
+                  "  then\n"
+                  "  else\n"
+                  "    1: if\n"
+                  "      name b\n"
+                  "    then\n"
+                  "    else\n"
+                  "      1: if\n"
+                  "        name c\n"
+                  "      then\n"},
+        tree_case{"define f { while i do set i to i.next end }",
+                  "define f () local ()\n"
+                  "  1: while\n"
+                  "    name i\n"
+                  "  do\n"
+                  "    1: set i\n"
+                  "      qualified next\n"
+                  "        name i\n"},
+        tree_case{"define f { for e in i.event do print e ; end }",
+                  "define f () local ()\n"
+                  "  1: for e\n"
+                  "    qualified event\n"
+                  "      name i\n"
+                  "  do\n"
+                  "    1: print ;\n"
+                  "      name e\n"},
+        tree_case{"define f { set x to a set y to b }",
+                  "define f () local ()\n"
+                  "  1: set x\n"
+                  "    name a\n"
+                  "  1: set y\n"
+                  "    name b\n"},
+        // The expression of an assignment ends where a call begins.
+        tree_case{"define f { set x to a b ; }",
+                  "define f () local ()\n"
+                  "  1: set x\n"
+                  "    name a\n"
+                  "  1: call b\n"}));
+
+TEST(tree_shape, an_elseif_is_an_if_in_the_else_part) {
+  EXPECT_EQ(dump_of("define f { if a then x ; elseif b then y ; else z ; end }"),
+            dump_of("define f { if a then x ; else if b then y ; else z ; end end }"));
+}
+
+TEST(tree_shape, statements_carry_the_line_of_their_first_token) {
+  EXPECT_EQ(dump_of("define f {\n"
+                    "  if\n"
+                    "    a then\n"
+                    "    x\n"
+                    "    1 ;\n"
+                    "  elseif b then\n"
+                    "    print\n"
+                    "      \"z\" ;\n"
+                    "  end\n"
+                    "  set v to\n"
+                    "    2\n"
+                    "  while\n"
+                    "  v do end for\n"
+                    "  e in v do end include\n"
+                    "  \"f\"\n"
+                    "}\n"),
+            "define f () local ()\n"
+            "  2: if\n"
+            "    name a\n"
+            "  then\n"
+            "    4: call x\n"
+            "      number 1\n"
+            "  else\n"
+            "    6: if\n"
+            "      name b\n"
+            "    then\n"
+            "      7: print ;\n"
+            "        string \"z\"\n"
+            "  10: set v\n"
+            "    number 2\n"
+            "  12: while\n"
+            "    name v\n"
+            "  do\n"
+            "  13: for e\n"
+            "    name v\n"
+            "  do\n"
+            "  14: include\n"
+            "    string \"f\"\n");
+}
+
+TEST(tree_shape, names_are_hashed_for_lookups) {
+  parse_outcome outcome = parse_text("define do_individuals_ { pedigree i ; }");
+  ASSERT_NE(outcome.tree, nullptr);
+  const definition* d = outcome.tree->head();
+  EXPECT_EQ(d->hash, xref_hash("do_individuals_"));
+  EXPECT_EQ(d->body->call->hash, xref_hash("pedigree"));
+  EXPECT_NE(d->hash, d->body->call->hash);
+}
+
+// --- Precedence ----------------------------------------------------------
+
+// An expression as one parenthesised line: (op left right).
+std::string compact(const expression& e);
+
+std::string compact(const variable& v) {
+  switch (v.kind) {
+    case variable_kind::name: return v.name;
+    case variable_kind::qualified: return compact(*v.base) + "." + v.name;
+    case variable_kind::subscripted: return compact(*v.base) + "[" + compact(*v.subscript) + "]";
+  }
+  return "?";
+}
+
+std::string compact(const expression& e) {
+  static const char* const operator_words[] = {"", "", "", "negate", "not", "plus", "minus", "times",
+                                               "divide", "remainder", "and", "or", "concat", "equals",
+                                               "less", "greater", "less-or-equal", "greater-or-equal"};
+  switch (e.kind) {
+    case expression_kind::number: return std::to_string(e.number);
+    case expression_kind::string: return "\"" + e.text + "\"";
+    case expression_kind::variable: return compact(*e.var);
+    default: break;
+  }
+  std::string out = std::string("(") + operator_words[static_cast<int>(e.kind)] + " " + compact(*e.left);
+  if (e.right != nullptr) out += " " + compact(*e.right);
+  return out + ")";
+}
+
+struct precedence_case {
+  const char* expression;
+  const char* grouping;
+};
+
+class precedence : public testing::TestWithParam<precedence_case> {};
+
+TEST_P(precedence, groups_as_the_table_says) {
+  std::string text = std::string("define f { set x to ") + GetParam().expression + " }";
+  parse_outcome outcome = parse_text(text);
+  ASSERT_NE(outcome.tree, nullptr) << outcome.console;
+  EXPECT_EQ(compact(*outcome.tree->head()->body->assignment->value), GetParam().grouping);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    operators, precedence,
+    testing::Values(precedence_case{"a | b & c", "(and (or a b) c)"},
+                    precedence_case{"a & b | c", "(or (and a b) c)"},
+                    precedence_case{"a & b = c", "(and a (equals b c))"},
+                    precedence_case{"a < b = c", "(equals (less a b) c)"},
+                    precedence_case{"a <= b >= c > d", "(greater (greater-or-equal (less-or-equal a b) c) d)"},
+                    precedence_case{"a = b + c", "(equals a (plus b c))"},
+                    precedence_case{"a + b ^ c", "(plus a (concat b c))"},
+                    precedence_case{"a * b ^ c", "(times a (concat b c))"},
+                    precedence_case{"a - b - c", "(minus (minus a b) c)"},
+                    precedence_case{"a / b % c * d", "(times (remainder (divide a b) c) d)"},
+                    precedence_case{"a ^ b ^ c", "(concat (concat a b) c)"},
+                    precedence_case{"a + b * c - d", "(minus (plus a (times b c)) d)"},
+                    precedence_case{"(a + b) * c", "(times (plus a b) c)"},
+                    precedence_case{"a - (b - c)", "(minus a (minus b c))"},
+                    precedence_case{"-a * b", "(times (negate a) b)"},
+                    precedence_case{"~a & b", "(and (not a) b)"},
+                    precedence_case{"-a.b", "(negate a.b)"},
+                    precedence_case{"~i.living", "(not i.living)"},
+                    precedence_case{"- -5", "(negate (negate 5))"},
+                    precedence_case{"~~a", "(not (not a))"},
+                    precedence_case{"-(a + b)", "(negate (plus a b))"},
+                    precedence_case{"a -1", "(minus a 1)"},
+                    precedence_case{"x[i - 1].name ^ \"s\"", "(concat x[(minus i 1)].name \"s\")"}));
+
+// --- Syntax errors -------------------------------------------------------
+
+struct error_case {
+  const char* text;
+  const char* message;
+};
+
+class syntax_error : public testing::TestWithParam<error_case> {};
+
+TEST_P(syntax_error, fails_with_one_message_on_console_and_error_file) {
+  parse_outcome outcome = parse_text(GetParam().text);
+  EXPECT_EQ(outcome.tree, nullptr);
+  EXPECT_EQ(outcome.console, GetParam().message) << GetParam().text;
+  EXPECT_EQ(outcome.error_file, GetParam().message);
+}
+
+constexpr const char* at_line_1 = "Error: syntax error at output template line 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    statements, syntax_error,
+    testing::Values(error_case{"define f { set x to 1 ; }", at_line_1},
+                    error_case{"define f { end ; }", at_line_1},
+                    error_case{"define f { if a then end ; }", at_line_1},
+                    error_case{"define f { set x.y to 1 }", at_line_1},
+                    error_case{"define f { x.y ; }", at_line_1},
+                    error_case{"define f { print a ^ b ; }", at_line_1},
+                    error_case{"define f { print a }", at_line_1},
+                    error_case{"define f { g a }", at_line_1},
+                    error_case{"define f { ; }", at_line_1},
+                    error_case{"define f { { } }", at_line_1},
+                    error_case{"define f { set x to }", at_line_1},
+                    error_case{"define f { set 1 to x }", at_line_1},
+                    error_case{"define f { set x 1 }", at_line_1},
+                    error_case{"define f { include }", at_line_1},
+                    error_case{"define f { if a end }", at_line_1},
+                    error_case{"define f { if a then else elseif b then end end }", at_line_1},
+                    error_case{"define f { if a then else x ; else y ; end }", at_line_1},
+                    error_case{"define f { while a then end }", at_line_1},
+                    error_case{"define f { while a do }", at_line_1},
+                    error_case{"define f { for 1 in a do end }", at_line_1},
+                    error_case{"define f { for x a do end }", at_line_1},
+                    error_case{"define f { for x in a then end }", at_line_1},
+                    error_case{"define f { x = 1 ; }", at_line_1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    expressions, syntax_error,
+    testing::Values(error_case{"define f { set x to (a }", at_line_1},
+                    error_case{"define f { set x to a) }", at_line_1},
+                    error_case{"define f { set x to a + }", at_line_1},
+                    error_case{"define f { set x to * a }", at_line_1},
+                    error_case{"define f { set x to a[1 }", at_line_1},
+                    error_case{"define f { set x to a[] }", at_line_1},
+                    error_case{"define f { set x to a. }", at_line_1},
+                    error_case{"define f { set x to a.1 }", at_line_1},
+                    error_case{"define f { set x to (a).b }", at_line_1},
+                    error_case{"define f { set x to a ~ b }", at_line_1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    definitions, syntax_error,
+    testing::Values(error_case{"print 1 ;", at_line_1}, error_case{"define { }", at_line_1},
+                    error_case{"define f", at_line_1}, error_case{"define f x 1 { }", at_line_1},
+                    error_case{"define f local x local y { }", at_line_1},
+                    error_case{"define if { }", at_line_1},
+                    // Unbalanced braces.
+                    error_case{"define f { } }", at_line_1},
+                    error_case{"define f { if a then } end }", at_line_1},
+                    error_case{"define f {\n  print 1 ;\n\n", "Error: syntax error at output template line 4\n"},
+                    error_case{"define f {\n  print 1 ;", "Error: syntax error at output template line 2\n"},
+                    error_case{"define f { }\n# trailing comment\nx", "Error: syntax error at output template line 3\n"},
+                    error_case{"define f {\n set x to 1\n +\n }", "Error: syntax error at output template line 4\n"}));
+
+TEST(syntax_error_message, names_the_template_being_parsed) {
+  parse_outcome outcome = parse_text("define set_options {\n set A to ;\n}\n", "options");
+  EXPECT_EQ(outcome.tree, nullptr);
+  EXPECT_EQ(outcome.console, "Error: syntax error at options template line 2\n");
+  EXPECT_EQ(current_template_name(), "options");
+}
+
+TEST(syntax_error_message, an_unclosed_string_is_scanned_as_tokens) {
+  // The lone quote is skipped, and what follows still forms a program.
+  parse_outcome accepted = parse_text("define f { print \"abc ; }");
+  ASSERT_NE(accepted.tree, nullptr);
+  EXPECT_EQ(accepted.console, "Unrecognized character (34) at template line 1\n");
+  EXPECT_EQ(accepted.error_file, "");
+  EXPECT_EQ(dump_tree(*accepted.tree), "define f () local ()\n  1: print ;\n    name abc\n");
+
+  parse_outcome rejected = parse_text("define f {\n print \"abc }\n");
+  EXPECT_EQ(rejected.tree, nullptr);
+  EXPECT_EQ(rejected.console,
+            "Unrecognized character (34) at template line 2\n"
+            "Error: syntax error at output template line 2\n");
+}
+
+TEST(empty_template, gives_no_definition_list_and_no_message) {
+  for (const char* text : {"", "\n\n", "# only a comment\n"}) {
+    parse_outcome outcome = parse_text(text);
+    EXPECT_EQ(outcome.tree, nullptr) << text;
+    EXPECT_EQ(outcome.console, "") << text;
+  }
+}
+
+TEST(template_file_parse, reads_the_stream_as_text) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("define f\r\n{ print 1 ;\r\n  x ; }\r\n", file);
+  std::rewind(file);
+  std::string console;
+  report().capture(&console, nullptr);
+  template_source source = template_source::from_file(file);
+  std::unique_ptr<definition_list> tree = parse_template(source, "output");
+  report().stop_capture();
+  std::fclose(file);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(dump_tree(*tree), "define f () local ()\n  2: print ;\n    number 1\n  3: call x\n");
+}
+
+// --- Capacity --------------------------------------------------------------
+
+std::string repeated(std::string_view piece, int times) {
+  std::string out;
+  out.reserve(piece.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+std::string nested_ifs(int depth) {
+  return "define f {\n" + repeated("if a then\n", depth) + "x ;\n" + repeated("end\n", depth) + "}\n";
+}
+
+TEST(nesting, five_hundred_levels_of_if_are_accepted) {
+  parse_outcome outcome = parse_text(nested_ifs(max_nesting_depth));
+  EXPECT_NE(outcome.tree, nullptr);
+  EXPECT_EQ(outcome.console, "");
+}
+
+TEST(nesting, ten_thousand_nested_ifs_fail_at_the_bound) {
+  // The 501st if stands on line 502.
+  parse_outcome outcome = parse_text(nested_ifs(10000));
+  EXPECT_EQ(outcome.tree, nullptr);
+  EXPECT_EQ(outcome.console, "Error: yacc stack overflow at output template line 502\n");
+  EXPECT_EQ(outcome.error_file, outcome.console);
+}
+
+struct deep_case {
+  const char* name;
+  std::string text;
+  bool accepted;
+};
+
+class deep_expression : public testing::TestWithParam<deep_case> {};
+
+TEST_P(deep_expression, is_bounded_without_exhausting_the_stack) {
+  parse_outcome outcome = parse_text(GetParam().text);
+  EXPECT_EQ(outcome.tree != nullptr, GetParam().accepted);
+  EXPECT_EQ(outcome.console, GetParam().accepted ? "" : "Error: yacc stack overflow at output template line 1\n");
+}
+
+std::string assignment_of(const std::string& expression) { return "define f { set x to " + expression + " }"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    shapes, deep_expression,
+    testing::Values(
+        deep_case{"parentheses_500", assignment_of(repeated("(", 500) + "a" + repeated(")", 500)), true},
+        deep_case{"parentheses_501", assignment_of(repeated("(", 501) + "a" + repeated(")", 501)), false},
+        deep_case{"parentheses_100000", assignment_of(repeated("(", 100000) + "a" + repeated(")", 100000)), false},
+        deep_case{"negations_100000", assignment_of(repeated("-", 100000) + "a"), false},
+        deep_case{"nots_400", assignment_of(repeated("~", 400) + "a"), true},
+        deep_case{"subscripts_100000", assignment_of(repeated("a[", 100000) + "1" + repeated("]", 100000)), false},
+        deep_case{"qualifiers_100000", assignment_of("a" + repeated(".b", 100000)), false},
+        deep_case{"qualifiers_400", assignment_of("a" + repeated(".b", 400)), true},
+        deep_case{"concatenations_100000", assignment_of("a" + repeated(" ^ a", 100000)), false},
+        deep_case{"sums_400", assignment_of("a" + repeated(" + a", 400)), true},
+        deep_case{"right_nested_sums_100000", assignment_of(repeated("a + (", 100000) + "a" + repeated(")", 100000)),
+                  false}),
+    [](const testing::TestParamInfo<deep_case>& info) { return std::string(info.param.name); });
+
+TEST(chains, one_hundred_thousand_statements_in_one_block_are_accepted) {
+  parse_outcome outcome = parse_text("define f {\n" + repeated("x ;\n", 100000) + "}\n");
+  ASSERT_NE(outcome.tree, nullptr);
+  EXPECT_EQ(outcome.console, "");
+  int count = 0;
+  const statement* last = nullptr;
+  for (const statement* s = outcome.tree->head()->body; s != nullptr; s = s->next, ++count) last = s;
+  EXPECT_EQ(count, 100000);
+  // Line 100001 in a 16-bit counter.
+  EXPECT_EQ(last->line, -31071);
+}
+
+TEST(chains, ten_thousand_definitions_are_accepted_in_written_order) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "define r" + std::to_string(i) + " a b { g a b ; }\n";
+  parse_outcome outcome = parse_text(text);
+  ASSERT_NE(outcome.tree, nullptr);
+  int count = 0;
+  const definition* last = nullptr;
+  for (const definition* d = outcome.tree->head(); d != nullptr; d = d->next, ++count) {
+    if (d->name != "r" + std::to_string(count)) {
+      ADD_FAILURE() << "definition " << count << " is " << d->name;
+      break;
+    }
+    last = d;
+  }
+  EXPECT_EQ(count, 10000);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->hash, xref_hash("r9999"));
+}
+
+TEST(chains, long_print_and_call_lists_are_accepted) {
+  parse_outcome outcome =
+      parse_text("define f { print " + repeated("a ", 20000) + "; g " + repeated("1 ", 20000) + "2 ; }");
+  ASSERT_NE(outcome.tree, nullptr);
+  const statement* call = outcome.tree->head()->body->next;
+  EXPECT_EQ(call->call->actuals->value->number, 2);
+}
+
+// --- Hostile input -------------------------------------------------------
+
+// Whatever the input, the parse ends with at most one syntax message, and
+// it is the last thing said.
+void expect_at_most_one_final_error(const std::string& console) {
+  std::size_t error = console.find("Error: ");
+  if (error == std::string::npos) return;
+  EXPECT_EQ(console.find("Error: ", error + 1), std::string::npos);
+  EXPECT_EQ(console.find('\n', error), console.size() - 1);
+}
+
+TEST(hostile_input, random_bytes_do_not_crash_the_parser) {
+  std::mt19937 random(20240601);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 50; ++round) {
+    std::string text(4096, '\0');
+    for (char& c : text) c = static_cast<char>(byte(random));
+    parse_outcome outcome = parse_text(text);
+    EXPECT_EQ(outcome.tree, nullptr);
+    expect_at_most_one_final_error(outcome.console);
+  }
+}
+
+TEST(hostile_input, random_token_soup_does_not_crash_the_parser) {
+  static const char* const pieces[] = {
+      "define", "f", "x", "{", "}", "if", "then", "else", "elseif", "end", "while", "do", "for", "in",
+      "set", "to", "print", "debug", "include", "local", ";", ",", "(", ")", "[", "]", ".", "-", "~",
+      "+", "^", "=", "<=", "1", "\"s\"", "\n", "# c\n", "&", "|"};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 300; ++round) {
+    std::string text = "define f { ";
+    for (int i = 0; i < 200; ++i) text += std::string(pieces[pick(random)]) + " ";
+    parse_outcome outcome = parse_text(text);
+    expect_at_most_one_final_error(outcome.console);
+    EXPECT_EQ(outcome.tree == nullptr, outcome.console.find("Error: ") != std::string::npos) << text;
+  }
+}
+
+TEST(fuzz_entry, answers_whether_a_definition_list_results) {
+  set_template_name("output");
+  std::string console;
+  report().capture(&console, nullptr);
+  EXPECT_TRUE(parse_template_text("define f { print 1 ; }"));
+  EXPECT_FALSE(parse_template_text(""));
+  EXPECT_FALSE(parse_template_text("define f {"));
+  report().stop_capture();
+  EXPECT_EQ(console, "Error: syntax error at output template line 1\n");
+}
+
+}  // namespace
+}  // namespace kfo

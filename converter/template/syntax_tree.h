@@ -1,0 +1,203 @@
+// The syntax tree of one template: a chain of routine definitions, each
+// with its parameter and local names and a chain of statements.
+//
+// Layout and ownership, once for the whole tree:
+//  - Every node lives in the arena of the definition_list that the parse
+//    returned; nodes point at each other with plain non-owning pointers,
+//    which stay valid as long as that definition_list (normally until exit).
+//  - Chains are singly linked through `next`, in written order, except the
+//    actuals of a call, which are held last-first (see call_statement).
+//  - An empty chain is nullptr. Names and texts are std::string copies owned
+//    by their node; their bytes stay put, so a binding may keep a pointer or
+//    a view to them.
+//  - The tree never changes after the parse, so consumers see only pointers
+//    to const.
+//  - Nesting is bounded by the parser (max_nesting_depth): a walker may
+//    recurse over the tree without guarding its own stack.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kfo {
+
+class template_source;
+
+struct expression;
+struct statement;
+
+// One name of a formals or locals list.
+struct name_list {
+  std::string name;
+  const name_list* next = nullptr;
+};
+
+struct expression_list {
+  const expression* value = nullptr;
+  const expression_list* next = nullptr;
+};
+
+enum class variable_kind : std::int16_t {
+  name,         // x: `name`
+  qualified,    // x.q: `base`, the qualifier in `name`
+  subscripted,  // x[e]: `base`, `subscript`
+};
+
+struct variable {
+  variable_kind kind = variable_kind::name;
+  std::string name;
+  const variable* base = nullptr;
+  const expression* subscript = nullptr;
+};
+
+enum class expression_kind : std::int16_t {
+  number,            // `number`
+  string,            // `text`
+  variable,          // `var`
+  negation,          // unary -: `left`
+  logical_not,       // ~: `left`
+  // Infix operators: `left` and `right`.
+  plus,
+  minus,
+  times,
+  divide,
+  remainder,
+  logical_and,
+  logical_or,
+  concatenation,
+  equals,
+  less,
+  greater,
+  less_or_equal,
+  greater_or_equal,
+};
+
+struct expression {
+  expression_kind kind = expression_kind::number;
+  std::int16_t number = 0;  // the literal's 16-bit value; the interpreter widens it
+  std::string text;
+  const variable* var = nullptr;
+  const expression* left = nullptr;
+  const expression* right = nullptr;
+};
+
+enum class statement_kind : std::int16_t {
+  call,        // `call`
+  print,       // print and debug: `print`
+  assignment,  // `assignment`
+  if_then,     // `if_then`
+  while_do,    // `while_do`
+  for_in,      // `for_in`
+  include,     // `include`
+};
+
+struct call_statement {
+  std::string routine;
+  std::uint16_t hash = 0;  // xref_hash of `routine`, as in definition::hash
+  // Last actual first. Evaluating the list from its head pushes the last
+  // actual first, so that the first formal pops the first actual.
+  const expression_list* actuals = nullptr;
+};
+
+struct print_statement {
+  std::int16_t newline = 0;  // 1: ends with ';'  0: ends with ','
+  std::int16_t console = 0;  // 1: written `debug`  0: written `print`
+  const expression_list* items = nullptr;  // written order
+};
+
+struct assignment_statement {
+  std::string variable_name;
+  const expression* value = nullptr;
+};
+
+// Also the detail of an elseif: the else_part of the enclosing clause is
+// then a chain of one if_then statement whose detail is this clause.
+struct if_clause {
+  const expression* condition = nullptr;
+  const statement* then_part = nullptr;
+  const statement* else_part = nullptr;  // nullptr: no else, or an empty one
+};
+
+struct while_statement {
+  const expression* condition = nullptr;
+  const statement* body = nullptr;
+};
+
+struct for_statement {
+  std::string loop_variable;
+  const expression* list = nullptr;
+  const statement* body = nullptr;
+};
+
+struct include_statement {
+  const expression* file_name = nullptr;
+};
+
+// Exactly one detail pointer is set: the one that `kind` names.
+struct statement {
+  statement_kind kind = statement_kind::call;
+  std::int16_t line = 0;  // scanner line of the statement's first token
+  const call_statement* call = nullptr;
+  const print_statement* print = nullptr;
+  const assignment_statement* assignment = nullptr;
+  const if_clause* if_then = nullptr;
+  const while_statement* while_do = nullptr;
+  const for_statement* for_in = nullptr;
+  const include_statement* include = nullptr;
+  const statement* next = nullptr;
+};
+
+struct definition {
+  std::string name;
+  std::uint16_t hash = 0;  // xref_hash(name): spares name comparisons in lookups
+  const name_list* formals = nullptr;
+  const name_list* locals = nullptr;
+  const statement* body = nullptr;
+  const definition* next = nullptr;
+};
+
+// The nodes of one parsed template and the head of its definitions.
+class definition_list {
+ public:
+  definition_list() = default;
+  // The nodes point at each other: a copy would point into the original.
+  definition_list(const definition_list&) = delete;
+  definition_list& operator=(const definition_list&) = delete;
+
+  // The first definition, in written order; never nullptr once parsed.
+  const definition* head() const { return head_; }
+
+ private:
+  friend class template_parser;
+
+  const definition* head_ = nullptr;
+  std::deque<definition> definitions_;
+  std::deque<name_list> names_;
+  std::deque<statement> statements_;
+  std::deque<call_statement> calls_;
+  std::deque<print_statement> prints_;
+  std::deque<assignment_statement> assignments_;
+  std::deque<if_clause> if_clauses_;
+  std::deque<while_statement> whiles_;
+  std::deque<for_statement> fors_;
+  std::deque<include_statement> includes_;
+  std::deque<expression> expressions_;
+  std::deque<expression_list> expression_lists_;
+  std::deque<variable> variables_;
+};
+
+// How deep statements, parentheses, unary operators, subscripts and
+// operator chains may nest; deeper text fails as a syntax error. Any program
+// a person writes stays far below it, and it keeps the parser and every
+// recursive walker of the tree within a small native stack.
+constexpr int max_nesting_depth = 500;
+
+// Parses a whole template; nullptr (after the error message) when the parse
+// fails or when the template has no definitions ("no definition list").
+// Sets the template name of messages (template_name.h) to `template_name`.
+std::unique_ptr<definition_list> parse_template(template_source& source, std::string_view template_name);
+
+}  // namespace kfo
