@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "converter_run.h"
+
+int main(int argc, char** argv) { return kfo::run_converter(argc, argv); }

@@ -1,6 +1,7 @@
 // Where the bytes of a GEDCOM file come from: a stdio stream read in large
-// blocks, or a string in memory (tests and fuzz targets). One byte of
-// push-back serves the line-end rule of the input filters.
+// blocks, or a string in memory (tests and fuzz targets). A few bytes of
+// push-back serve the line-end rule of the input filters and the look-ahead
+// of the byte-order-mark check and of the UTF-8 and UTF-16 decoders.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +14,8 @@ namespace kfo {
 class byte_source {
  public:
   static constexpr int end_of_input = -1;
+  // The most bytes that may be pushed back at once.
+  static constexpr int push_back_depth = 4;
 
   // Reads from an open stream; the stream stays owned by the caller.
   explicit byte_source(std::FILE* stream);
@@ -21,18 +24,30 @@ class byte_source {
 
   // The next byte (0..255), or end_of_input.
   int get() {
-    if (pushed_back_ >= 0) {
-      int c = pushed_back_;
-      pushed_back_ = -1;
-      return c;
-    }
+    if (pushed_back_count_ > 0) return pushed_back_[--pushed_back_count_];
     if (position_ < limit_) return static_cast<unsigned char>(data_[position_++]);
     return refill();
   }
-  // Puts one byte back; the next get() returns it.
-  void unget(int c) { pushed_back_ = c; }
+  // Puts one byte back; the next get() returns it. Bytes pushed back come
+  // out in the reverse order (the last one pushed first). end_of_input is
+  // not a byte and is not pushed back.
+  void unget(int c) {
+    if (c >= 0 && pushed_back_count_ < push_back_depth) pushed_back_[pushed_back_count_++] = c;
+  }
 
+  // The bytes already buffered behind the current position, for a caller
+  // that takes many at once (the reader's fast path for the plain filter);
+  // empty while bytes are pushed back or the block is used up. skip(n)
+  // consumes n of them.
+  std::string_view buffered() const {
+    if (pushed_back_count_ > 0) return {};
+    return std::string_view(data_ + position_, limit_ - position_);
+  }
+  void skip(std::size_t n) { position_ += n; }
+
+  // The stream has ended normally (a get() has returned end_of_input).
   bool at_end() const { return at_end_; }
+  // Reading the stream failed; the source then delivers end_of_input.
   bool failed() const { return failed_; }
 
  private:
@@ -43,7 +58,8 @@ class byte_source {
   const char* data_ = nullptr;
   std::size_t position_ = 0;
   std::size_t limit_ = 0;
-  int pushed_back_ = -1;
+  int pushed_back_[push_back_depth] = {};
+  int pushed_back_count_ = 0;
   bool at_end_ = false;
   bool failed_ = false;
 };

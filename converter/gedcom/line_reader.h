@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -50,9 +51,18 @@ class line_reader {
   std::int32_t line_number() const { return line_number_; }
   std::int16_t cursor_level() const { return cursor_level_; }
 
+  // Bytes of line storage held from the system (the arena), for tests and
+  // benchmarks.
+  std::size_t storage_reserved() const;
+
  private:
+  // Parses lines (Part 2.1, steps 1 to 11) until one is pending.
+  void parse_until_pending();
+  // One of the reader's messages, behind "%s: %ld: " (file, line number).
+  void warn_line(const char* message) const;
+
   struct impl;
-  impl* impl_;
+  std::unique_ptr<impl> impl_;
   std::string file_name_;
   std::int32_t lines_read_ = 0;
   std::int32_t valid_lines_ = 0;

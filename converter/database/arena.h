@@ -1,0 +1,57 @@
+// The database's memory: a bump allocator over large blocks. Records,
+// structures, cells and strings are carved out of it and all live until the
+// arena goes away with its database; nothing is freed piecemeal, so there is
+// no per-object bookkeeping, which is what keeps a million-person database
+// small. Only trivially destructible types may live here.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace kfo {
+
+class arena {
+ public:
+  arena() = default;
+  arena(const arena&) = delete;
+  arena& operator=(const arena&) = delete;
+
+  // A zero-initialised object.
+  template <class T>
+  T* make() {
+    static_assert(std::is_trivially_destructible_v<T>, "arena objects are never destroyed");
+    return new (allocate(sizeof(T), alignof(T))) T{};
+  }
+
+  // A NUL-terminated copy; the empty text shares one static string.
+  const char* copy(std::string_view text);
+  // A NUL-terminated copy of its own, to be changed in place.
+  char* writable_copy(std::string_view text);
+
+  // Appends `tail` to a string made by copy() or append() whose length is
+  // `length`, and returns the result. The string grows in place when it is
+  // the newest allocation; otherwise it moves, and the old bytes are lost.
+  // A text continued by many lines therefore costs linear time and space.
+  const char* append(const char* text, std::size_t length, std::string_view tail);
+
+  // Bytes handed out so far, and bytes reserved in blocks.
+  std::size_t used() const { return used_; }
+  std::size_t reserved() const { return reserved_; }
+
+ private:
+  void* allocate(std::size_t size, std::size_t alignment);
+  char* allocate_chars(std::size_t size);
+  void new_block(std::size_t at_least);
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* top_ = nullptr;    // next free byte of the current block
+  std::byte* limit_ = nullptr;  // end of the current block
+  std::size_t used_ = 0;
+  std::size_t reserved_ = 0;
+};
+
+}  // namespace kfo

@@ -1,0 +1,41 @@
+#include "builders.h"
+
+#include "reporter.h"
+
+namespace kfo {
+
+namespace {
+constexpr const char* too_deep_message = "%s: %ld: Structure nested too deeply -- line ignored\n";
+}
+
+gedcom_line builder::hold(const gedcom_node& node) {
+  auto level = static_cast<std::size_t>(node.level);
+  while (scratch_.size() <= level) scratch_.emplace_back();
+  std::string& text = scratch_[level];
+  text.clear();
+  if (node.xref != nullptr) text.append(node.xref);
+  std::size_t xref_length = text.size();
+  text.append(node.value, node.value_length);
+  gedcom_line line{node.tag,
+                   node.tag != nullptr ? node.tag->code : std::int16_t{TAG_NONE},
+                   node.level,
+                   node.line_number,
+                   node.xref != nullptr,
+                   std::string_view(text.data(), xref_length),
+                   std::string_view(text.data() + xref_length, node.value_length)};
+  reader_.discard_line();
+  return line;
+}
+
+bool builder::next_record(gedcom_line& line) {
+  const gedcom_node* node = reader_.next_sibling();
+  if (node == nullptr) return false;
+  line = hold(*node);
+  return true;
+}
+
+void builder::report_too_deep(const gedcom_line& line) {
+  report().warn(format(too_deep_message, reader_.file_name().c_str(), static_cast<long>(line.number)));
+}
+
+}  // namespace kfo

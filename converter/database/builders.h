@@ -1,0 +1,142 @@
+// What the record and structure builders share: the line they are given,
+// the walk over its sub-lines, and the builders themselves. Private to the
+// database folder; the rest of the converter calls build_records.
+//
+// Every line handed out by the reader is copied at once into a scratch
+// string of its level and released (discard_line), so the reader keeps no
+// line alive; a builder copies into the arena what it keeps. The scratch of
+// a line stays valid while its own sub-lines are read, because they use the
+// scratch of the level below.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "line_reader.h"
+#include "records.h"
+
+namespace kfo {
+
+struct gedcom_line {
+  const tag_entry* tag;  // nullptr: not in the tag table
+  std::int16_t code;     // TAG_NONE when tag is nullptr
+  std::int16_t level;
+  std::int32_t number;
+  bool has_xref;
+  std::string_view xref;
+  std::string_view value;
+};
+
+// Sub-lines deeper than this are not built. Structures nest only through
+// citations and notes inside each other, and a hostile file can do that
+// tens of thousands of times; stopping here bounds the builders' recursion.
+constexpr std::int16_t max_nesting_level = 200;
+
+class builder {
+ public:
+  builder(line_reader& reader, database& target) : db(target), reader_(reader) {}
+
+  database& db;
+
+  // The next level-0 line of the file; false at its end.
+  bool next_record(gedcom_line& line);
+
+  // Hands each sub-line of the line last taken to `take`; a line that
+  // `take` builds nothing from is already released, and the reader skips
+  // its own sub-lines.
+  template <class Take>
+  void read_sub_lines(Take&& take) {
+    for (const gedcom_node* node = reader_.first_child(); node != nullptr; node = reader_.next_sibling()) {
+      gedcom_line line = hold(*node);
+      if (line.level > max_nesting_level) {
+        report_too_deep(line);
+        continue;
+      }
+      take(line);
+    }
+  }
+
+  const char* keep(std::string_view text) { return db.memory.copy(text); }
+  template <class T>
+  T* make() {
+    return db.memory.make<T>();
+  }
+
+ private:
+  gedcom_line hold(const gedcom_node& node);
+  void report_too_deep(const gedcom_line& line);
+
+  line_reader& reader_;
+  std::deque<std::string> scratch_;  // by level; a deque never moves its strings
+};
+
+// A set of tag codes, for the builders' tables of tags that share one
+// action.
+class tag_set {
+ public:
+  constexpr tag_set(std::initializer_list<tag_code> codes) {
+    for (tag_code code : codes) bits_[static_cast<unsigned>(code) / 64] |= std::uint64_t{1} << (code % 64);
+  }
+  constexpr bool contains(std::int16_t code) const {
+    return code > 0 && code < 64 * 16 && (bits_[static_cast<unsigned>(code) / 64] >> (code % 64) & 1) != 0;
+  }
+
+ private:
+  std::array<std::uint64_t, 16> bits_{};
+};
+
+// The last line of a text being read, and its length, so that CONC lines
+// join in linear time.
+struct open_text {
+  text_structure* last;
+  std::size_t length;
+};
+
+// Records (level-0 lines).
+void build_individual(builder& b, const gedcom_line& line);
+void build_family(builder& b, const gedcom_line& line);
+void build_source_record(builder& b, const gedcom_line& line);
+void build_note_record(builder& b, const gedcom_line& line);
+void build_repository(builder& b, const gedcom_line& line);
+void build_submitter(builder& b, const gedcom_line& line);
+void build_object(builder& b, const gedcom_line& line);
+void build_header(builder& b, const gedcom_line& line);
+
+// Events, attributes, ordinances, names, places.
+void build_event(builder& b, const gedcom_line& line, tag_group*& groups);
+bool read_event_detail(builder& b, event_structure& event);
+void build_attribute(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups);
+place_structure* build_place(builder& b, const gedcom_line& line);
+name_structure* build_name(builder& b, const gedcom_line& line, tag_group*& groups);
+
+// Citations.
+void build_citation(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_source_data(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_repository_citation(builder& b, const gedcom_line& line, tag_group*& groups);
+
+// Texts and notes.
+text_structure* new_text(builder& b, const tag_entry* tag, std::string_view text);
+void build_text(builder& b, const gedcom_line& line, tag_group*& groups);
+void continue_text(builder& b, const gedcom_line& line, open_text& text);
+// The note that holds the text of an inline note; nullptr for a link.
+note_structure* build_note(builder& b, const gedcom_line& line, tag_group*& groups);
+
+// Small shared structures.
+cross_reference* new_link(builder& b, const gedcom_line& line, std::int16_t expected_kind);
+void build_value(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_link(builder& b, const gedcom_line& line, tag_group*& groups, std::int16_t expected_kind);
+void build_association(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_change(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_reference(builder& b, const gedcom_line& line, tag_group*& groups);
+void build_address(builder& b, const gedcom_line& line, tag_group*& groups);
+
+// A DATE line: appended to the DATE cell of `groups`, or only returned
+// when `groups` is nullptr (events and ordinances keep it in `date`).
+date_record* build_date(builder& b, const gedcom_line& line, tag_group** groups);
+
+}  // namespace kfo

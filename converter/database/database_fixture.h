@@ -1,0 +1,93 @@
+// Test support: builds a database from GEDCOM text held in strings and
+// captures what the run reports. Settings changed by a test are restored.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build_records.h"
+#include "dates.h"
+#include "byte_source.h"
+#include "database_dump.h"
+#include "line_reader.h"
+#include "option_store.h"
+#include "records.h"
+#include "reporter.h"
+#include "xref_table.h"
+
+namespace kfo {
+
+class database_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_options_ = options();
+    reset_rejected_date_count();
+    report().capture(&console, &error_file);
+  }
+  void TearDown() override {
+    report().stop_capture();
+    options() = saved_options_;
+    reset_rejected_date_count();
+  }
+
+  // Reads one GEDCOM file (given as text) into the database.
+  void read(std::string_view gedcom, const std::string& file_name = "test.ged") {
+    sources_.push_back(std::make_unique<byte_source>(gedcom));
+    reader_.reset(*sources_.back(), file_name);
+    build_records(reader_, db);
+  }
+
+  // Reads the files, resolves the links and returns the dump.
+  std::string build(std::string_view gedcom) {
+    read(gedcom);
+    resolve_links(db);
+    return dump_database(db);
+  }
+
+  // The lines of a dump from the first line that starts with `prefix`
+  // up to the next line at the same indentation; for tests that look at
+  // one record of a larger fixture.
+  static std::string section(const std::string& dump, std::string_view prefix) {
+    std::size_t start = dump.find("\n" + std::string(prefix));
+    if (start == std::string::npos) return "";
+    ++start;
+    std::size_t end = dump.find('\n', start);
+    while (end != std::string::npos && end + 1 < dump.size() && dump[end + 1] == ' ') end = dump.find('\n', end + 1);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+  }
+
+  database db;
+  std::string console;
+  std::string error_file;
+
+ private:
+  option_store saved_options_;
+  line_reader reader_;
+  std::vector<std::unique_ptr<byte_source>> sources_;
+};
+
+// One builder fixture: GEDCOM text, the dump after resolution, and what
+// the console shows.
+struct dump_case {
+  const char* name;
+  const char* gedcom;
+  const char* dump;
+  const char* console = "";
+};
+
+// The fixture of parameterized dump tests.
+class dump_test : public database_test, public ::testing::WithParamInterface<dump_case> {
+ protected:
+  void check() {
+    EXPECT_EQ(build(GetParam().gedcom), GetParam().dump);
+    EXPECT_EQ(console, GetParam().console);
+  }
+};
+
+inline std::string dump_case_name(const ::testing::TestParamInfo<dump_case>& info) { return info.param.name; }
+
+}  // namespace kfo

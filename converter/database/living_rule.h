@@ -1,0 +1,19 @@
+// Which persons are presumed living: those with an inline note beginning
+// "!LIVING", and, with LIVING_CUTOFF_YEAR set, those born (or christened)
+// in or after that year. Both are decided while the INDI record is read,
+// so the options must be set before reading.
+#pragma once
+
+#include "records.h"
+
+namespace kfo {
+
+// After each NOTE of a person: an inline note whose first line begins
+// with "!LIVING" marks the person; a later one replaces an earlier one.
+void check_living_note(individual_record& person, note_structure& note);
+
+// After the last sub-line of a person: the cutoff rule, which marks the
+// person with a new note holding LIVING_NOTE.
+void apply_living_rule(database& db, individual_record& person);
+
+}  // namespace kfo

@@ -1,0 +1,144 @@
+#include "xref_table.h"
+
+#include <cstring>
+
+#include "records.h"
+#include "reporter.h"
+
+namespace kfo {
+
+namespace {
+
+constexpr const char* multiply_defined_message = "Multiply defined cross-reference ID: %s\n";
+constexpr const char* missing_id_message = "Missing/incorrect cross-reference ID in '%s' at GEDCOM line %ld\n";
+constexpr const char* undefined_id_message = "Undefined cross-reference ID: '%s' at GEDCOM line %ld\n";
+constexpr const char* wrong_kind_message =
+    "Cross-reference ID '%s' points to object of incorrect type at GEDCOM line %ld\n";
+
+// FNV-1a with a final avalanche, so that identifiers differing only in
+// their last digits spread over the whole table.
+std::uint32_t identifier_hash(std::string_view identifier) {
+  std::uint32_t h = 2166136261u;
+  for (char c : identifier) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  return h;
+}
+
+// Every record kind starts with its xref; the table reads its keys there.
+const char* record_xref(std::int16_t kind, const void* record) {
+  switch (kind) {
+    case KIND_INDIVIDUAL: return static_cast<const individual_record*>(record)->xref;
+    case KIND_FAMILY: return static_cast<const family_record*>(record)->xref;
+    case KIND_NOTE: return static_cast<const note_structure*>(record)->xref;
+    case KIND_SOURCE: return static_cast<const source_record*>(record)->xref;
+    case KIND_SUBMITTER: return static_cast<const submitter_record*>(record)->xref;
+    case KIND_REPOSITORY: return static_cast<const repository_record*>(record)->xref;
+    case KIND_OBJECT: return static_cast<const object_record*>(record)->xref;
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::size_t xref_table::find_slot(std::string_view identifier, std::uint32_t hash) const {
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const slot& s = slots_[i];
+    if (s.kind == 0) return i;
+    if (s.hash == hash && record_xref(s.kind, s.record) == identifier) return i;
+  }
+}
+
+void xref_table::grow() {
+  std::vector<slot> old;
+  old.swap(slots_);
+  slots_.assign(old.empty() ? 1024 : old.size() * 2, slot{});
+  std::size_t mask = slots_.size() - 1;
+  for (const slot& s : old) {
+    if (s.kind == 0) continue;
+    std::size_t i = s.hash & mask;
+    while (slots_[i].kind != 0) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
+}
+
+bool xref_table::define(const char* identifier, const void* record, std::int16_t kind) {
+  // At most three quarters full, so that probe runs stay short.
+  if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+  std::uint32_t hash = identifier_hash(identifier);
+  slot& s = slots_[find_slot(identifier, hash)];
+  if (s.kind != 0) return false;
+  s = slot{record, hash, kind};
+  ++count_;
+  return true;
+}
+
+xref_lookup xref_table::lookup(std::string_view identifier) const {
+  if (slots_.empty()) return {0, nullptr};
+  const slot& s = slots_[find_slot(identifier, identifier_hash(identifier))];
+  return {s.kind, s.record};
+}
+
+void xref_table::push_pending(cross_reference* link) {
+  link->target = pending_;
+  pending_ = link;
+}
+
+cross_reference* xref_table::take_pending() {
+  cross_reference* link = pending_;
+  if (link != nullptr) pending_ = const_cast<cross_reference*>(static_cast<const cross_reference*>(link->target));
+  return link;
+}
+
+bool define_xref(database& db, const char* identifier, const void* record, std::int16_t kind) {
+  if (identifier == nullptr) return false;
+  if (db.xrefs.define(identifier, record, kind)) return true;
+  report().note(format(multiply_defined_message, identifier));
+  return false;
+}
+
+xref_lookup lookup_xref(const database& db, std::string_view identifier) { return db.xrefs.lookup(identifier); }
+
+cross_reference* make_link(database& db, std::string_view value, const char* tag_text,
+                           std::int32_t line_number, std::int16_t expected_kind) {
+  auto* link = db.memory.make<cross_reference>();
+  link->expected_kind = expected_kind;
+  link->line = line_number;
+  link->target = shared_empty_record(expected_kind);
+  if (!value.empty() && value.front() == '@') {
+    std::string_view id = value.substr(1);
+    id = id.substr(0, id.find('@'));
+    link->id = db.memory.copy(id);
+    db.xrefs.push_pending(link);
+  } else {
+    report().warn(format(missing_id_message, tag_text, static_cast<long>(line_number)));
+  }
+  return link;
+}
+
+cross_reference* make_resolved_link(database& db, std::int16_t kind, const void* target) {
+  auto* link = db.memory.make<cross_reference>();
+  link->expected_kind = kind;
+  link->target = target;
+  return link;
+}
+
+void resolve_links(database& db) {
+  while (cross_reference* link = db.xrefs.take_pending()) {
+    xref_lookup found = db.xrefs.lookup(link->id);
+    if (found.kind != 0 && found.kind == link->expected_kind) {
+      link->target = found.record;
+      continue;
+    }
+    const char* message = found.kind == 0 ? undefined_id_message : wrong_kind_message;
+    report().warn(format(message, link->id, static_cast<long>(link->line)));
+    link->target = shared_empty_record(link->expected_kind);
+  }
+}
+
+}  // namespace kfo

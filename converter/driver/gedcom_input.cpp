@@ -1,0 +1,43 @@
+#include "gedcom_input.h"
+
+#include <cstdio>
+
+#include "build_records.h"
+#include "line_reader.h"
+#include "reporter.h"
+
+namespace kfo {
+
+gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db) {
+  report().note("Reading GEDCOM data\n");
+  // The database keeps pointers into the lines, which live in the reader.
+  static line_reader reader;
+  for (const std::string& name : files) {
+    std::FILE* stream = std::fopen(name.c_str(), "rb");
+    if (stream == nullptr) {
+      report().note(format("Can't open GEDCOM file '%s'\n", name.c_str()));
+      continue;
+    }
+    byte_source source(stream);
+    reader.reset(source, name);
+    build_records(reader, db);
+    std::fclose(stream);
+  }
+  return gedcom_reading{reader.lines_read(), reader.valid_lines()};
+}
+
+std::string summary_line(const gedcom_reading& reading, const database& db) {
+  std::string line = format("Processed %ld GEDCOM lines", static_cast<long>(reading.lines_read));
+  const struct {
+    std::int32_t count;
+    const char* label;
+  } parts[] = {{db.individual_count, "individuals"},
+               {db.family_count, "families"},
+               {db.source_count, "sources"},
+               {db.note_count, "notes"}};
+  for (const auto& part : parts)
+    if (part.count != 0) line += format(", %ld %s", static_cast<long>(part.count), part.label);
+  return line + "\n";
+}
+
+}  // namespace kfo

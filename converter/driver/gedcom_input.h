@@ -1,0 +1,25 @@
+// Reading the GEDCOM files named on the command line, in order, into one
+// database.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records.h"
+
+namespace kfo {
+
+struct gedcom_reading {
+  std::int32_t lines_read = 0;
+  std::int32_t valid_lines = 0;
+};
+
+// Prints "Reading GEDCOM data" and builds the records of every file; a file
+// that cannot be opened is reported and skipped.
+gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db);
+
+// "Processed %ld GEDCOM lines" and the non-zero record counts.
+std::string summary_line(const gedcom_reading& reading, const database& db);
+
+}  // namespace kfo

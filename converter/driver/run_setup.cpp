@@ -1,0 +1,159 @@
+#include "run_setup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+#include "builtin_program.h"
+#include "command_line.h"
+#include "option_store.h"
+#include "option_variables.h"
+#include "reporter.h"
+#include "template_source.h"
+
+namespace kfo {
+
+namespace {
+
+constexpr const char* default_options_file = "options.tpl";
+
+[[noreturn]] void finish(int status) {
+  std::fflush(nullptr);
+  std::exit(status);
+}
+
+[[noreturn]] void usage_error(const char* program) {
+  report().note(usage_message(program));
+  finish(1);
+}
+
+// First pass: -v, -H and -f; the options file named last wins.
+std::optional<std::string> first_pass(option_scanner& scanner, const char* program) {
+  std::optional<std::string> options_file;
+  for (int option; (option = scanner.next_option()) != option_scanner::end;) {
+    switch (option) {
+      case 'v':
+        print_banner();
+        finish(0);
+      case 'H':
+        std::fputs(usage_message(program).c_str(), stdout);
+        std::fputs(help_text, stdout);
+        finish(0);
+      case 'f':
+        options_file = scanner.argument();
+        break;
+      case '?':
+        usage_error(program);
+      default:
+        break;
+    }
+  }
+  return options_file;
+}
+
+void run_options_file(interpreter& run, const std::optional<std::string>& named) {
+  std::FILE* file = std::fopen(named ? named->c_str() : default_options_file, "rb");
+  if (file == nullptr) {
+    if (named) report().fatal(format("Can't open options file '%s'\n", named->c_str()));
+    return;
+  }
+  template_source source = template_source::from_file(file);
+  // The options program is used once; like every syntax tree it stays
+  // until the program ends, as the values it left may point into it.
+  static std::unique_ptr<definition_list> options_program;
+  options_program = parse_template(source, "options");
+  std::fclose(file);
+  if (options_program == nullptr) report().fatal("Invalid options file -- giving up\n");
+  run.run_routine(*options_program, "set_options", output_sink::stream(stdout));
+}
+
+void assign_define(interpreter& run, const define_option& define) {
+  if (const auto* number = std::get_if<std::int32_t>(&define.value))
+    run.push(template_value::integer(*number));
+  else
+    run.push(template_value::string(std::get<std::string>(define.value)));
+  // Globals keep the name they were created with, so it must outlive them.
+  static std::vector<std::unique_ptr<std::string>> names;
+  names.push_back(std::make_unique<std::string>(define.name));
+  run.assign_global(*names.back());
+}
+
+[[noreturn]] void dump_builtin_program(const std::string& file_name) {
+  report().note("Dumping built-in template\n");
+  std::FILE* out = file_name == "-" ? stdout : std::fopen(file_name.c_str(), "wb");
+  if (out == nullptr) out = stdout;
+  for (const char* const* line = builtin_program_lines; *line != nullptr; ++line) std::fputs(*line, out);
+  if (out != stdout) std::fclose(out);
+  finish(0);
+}
+
+// Second pass: -D and -t in command-line order.
+void second_pass(interpreter& run, option_scanner& scanner, const char* program) {
+  scanner.restart();
+  for (int option; (option = scanner.next_option()) != option_scanner::end;) {
+    switch (option) {
+      case 'D':
+        assign_define(run, parse_define_option(scanner.argument()));
+        break;
+      case 't':
+        dump_builtin_program(scanner.argument());
+      case '?':
+      case ':':
+        usage_error(program);
+      default:
+        break;
+    }
+  }
+}
+
+void open_error_file() {
+  const std::optional<std::string>& name = options().error_file;
+  if (name && !report().open_error_file(*name))
+    report().note(format("Can't create error log file '%s'\n", name->c_str()));
+}
+
+std::unique_ptr<definition_list> parse_output_program() {
+  const std::optional<std::string>& file_name = options().output_program;
+  std::unique_ptr<definition_list> program;
+  if (file_name) {
+    std::FILE* file = std::fopen(file_name->c_str(), "rb");
+    if (file == nullptr) report().fatal(format("Can't open output program file '%s'\n", file_name->c_str()));
+    template_source source = template_source::from_file(file);
+    program = parse_template(source, "output");
+    std::fclose(file);
+  } else {
+    template_source source = template_source::from_lines(builtin_program_lines);
+    program = parse_template(source, "output");
+  }
+  if (program == nullptr) report().fatal("No output template is defined -- giving up\n");
+  return program;
+}
+
+}  // namespace
+
+void print_banner() {
+  std::printf("%s\n\n", version_text);
+  std::fflush(stdout);
+}
+
+run_setup set_up_run(interpreter& run, int argc, const char* const* argv) {
+  const char* program = argv[0];
+  install_option_variables(run);
+  run.set_initialisation_mode(true);
+  set_defaults(run);
+
+  option_scanner scanner(argc, argv);
+  std::optional<std::string> options_file = first_pass(scanner, program);
+  run_options_file(run, options_file);
+  second_pass(run, scanner, program);
+
+  open_error_file();
+  run_setup setup;
+  setup.output_program = parse_output_program();
+  run.run_routine(*setup.output_program, "do_initialize", output_sink::stream(stdout));
+  std::fflush(stdout);
+  setup.gedcom_files.assign(argv + scanner.index(), argv + argc);
+  return setup;
+}
+
+}  // namespace kfo

@@ -1,0 +1,26 @@
+// The fuzz entry of the GEDCOM reader: any bytes, walked as a builder would.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kfo {
+
+struct walk_counts {
+  std::int32_t lines_handed_out = 0;
+  std::int32_t deepest_level = 0;
+  std::size_t bytes_seen = 0;  // of the values and identifiers handed out
+};
+
+// Reads `bytes` as one GEDCOM file with a fresh reader and walks every line
+// with first_child and next_sibling (iteratively, so deep nesting needs no
+// stack), keeping some lines and discarding others. The character-set
+// settings are restored afterwards, so that one call does not steer the
+// next. Messages go to the reporter as usual.
+walk_counts walk_all_lines(std::string_view bytes);
+
+// The same, for a libFuzzer target.
+inline void read_all_lines(std::string_view bytes) { walk_all_lines(bytes); }
+
+}  // namespace kfo

@@ -1,0 +1,100 @@
+// The character-set input filters (Part 2.3): the reader takes every byte
+// of a GEDCOM file through next(), which turns the file's character set
+// into ISO 8859-1 and every line end into one line feed.
+//
+// The filter is chosen by options().input_filter, read at every call, so a
+// CHAR line of the header takes effect from the next byte. Two things
+// beyond the three filters of Part 2.3 are decided per file by its first
+// bytes (start_file): a UTF-8 byte-order mark is skipped (and chooses the
+// UTF-8 filter while no character set has been chosen), and a UTF-16
+// byte-order mark makes the whole file UTF-16 whatever the option says.
+// UTF-8 and UTF-16 deliver a character up to U+00FF as its ISO 8859-1 byte
+// and any other as the HTML character reference "&#N;".
+//
+// The pending string (the rest of an ANSEL replacement or of a character
+// reference) survives from one call to the next, across lines and files.
+#pragma once
+
+#include <cstdint>
+
+#include "byte_source.h"
+#include "code_pages.h"
+#include "option_store.h"
+
+namespace kfo {
+
+class input_filter {
+ public:
+  static constexpr int end_of_input = byte_source::end_of_input;
+
+  input_filter() : options_(options()) {}
+
+  // The byte-order-mark check at the start of a file; the file's bytes
+  // that are not a mark stay in the source to be read.
+  void start_file(byte_source& source);
+
+  // The next character (0..255) of the current file, or end_of_input.
+  int next(byte_source& source) {
+    if (pending_position_ < pending_end_) return static_cast<unsigned char>(pending_[pending_position_++]);
+    if (file_encoding_ != encoding::as_chosen) return next_utf16(source);
+    switch (options_.input_filter) {
+      case input_filter_kind::plain: return next_plain(source);
+      case input_filter_kind::ibm_pc: return next_ibm_pc(source);
+      case input_filter_kind::ansel: return next_ansel(source);
+      case input_filter_kind::utf8: return next_utf8(source);
+    }
+    return next_plain(source);
+  }
+
+  // True when the next bytes of the source would be delivered unchanged up
+  // to the next line end: the plain filter with nothing pending. The reader
+  // then copies them in bulk.
+  bool passes_bytes_through() const {
+    return pending_position_ == pending_end_ && file_encoding_ == encoding::as_chosen &&
+           options_.input_filter == input_filter_kind::plain;
+  }
+
+  // True while the current file is read as UTF-16 (test seam).
+  bool reading_utf16() const { return file_encoding_ != encoding::as_chosen; }
+
+ private:
+  enum class encoding : std::uint8_t { as_chosen, utf16_little_endian, utf16_big_endian };
+
+  // The line-end rule of every filter, after a carriage return: CR LF and a
+  // lone CR (whose follower is read next) are one line feed.
+  static int line_end_after_cr(byte_source& source) {
+    int c = source.get();
+    if (c != '\n') source.unget(c);
+    return '\n';
+  }
+
+  static int next_plain(byte_source& source) {
+    int c = source.get();
+    return c == '\r' ? line_end_after_cr(source) : c;
+  }
+
+  int next_ibm_pc(byte_source& source) const {
+    int c = source.get();
+    if (c < 0) return c;
+    if (c == '\r') return line_end_after_cr(source);
+    return code_page_for(options_.dos_code_page)[static_cast<std::size_t>(c)];
+  }
+
+  int next_ansel(byte_source& source);
+  int next_utf8(byte_source& source);
+  int next_utf16(byte_source& source);
+
+  // Delivers the first byte of `text` (length at least 1) and keeps the
+  // rest pending.
+  int deliver(const char* text, int length);
+  // A decoded character: its ISO 8859-1 byte, or the start of "&#N;".
+  int deliver_code_point(std::uint32_t code_point);
+
+  const option_store& options_;
+  encoding file_encoding_ = encoding::as_chosen;
+  char pending_[16] = {};  // "&#1114111;" is the longest text
+  std::uint8_t pending_position_ = 0;
+  std::uint8_t pending_end_ = 0;
+};
+
+}  // namespace kfo

@@ -1,0 +1,291 @@
+#include "line_reader.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "bytes.h"
+#include "input_filter.h"
+#include "line_arena.h"
+#include "reporter.h"
+
+namespace kfo {
+
+namespace {
+
+// The messages of Part 2.1, each behind "%s: %ld: " (file, line number).
+constexpr const char* malformed_message = "Malformed GEDCOM line ignored\n";
+constexpr const char* non_terminated_message = "Non-terminated cross-reference -- line ignored\n";
+constexpr const char* no_tag_message = "Ignored GEDCOM line with no tag\n";
+constexpr const char* level_jump_message = "Level number increased by more than one\n";
+constexpr const char* read_error_message = "Error reading GEDCOM file\n";
+
+// Digits beyond this many no longer change the level: any such level is
+// far above every cursor, so the level check drops the line.
+constexpr std::int32_t level_saturation = 1000000;
+
+constexpr std::size_t first_raw_size = 4;
+
+char* skip_spaces(char* p, const char* end) {
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
+// Reads "@@" as "@" in place; returns the new length.
+std::size_t collapse_double_at(char* value, std::size_t length) {
+  char* at = static_cast<char*>(std::memchr(value, '@', length));
+  if (at == nullptr) return length;
+  const char* in = at;
+  const char* end = value + length;
+  char* out = at;
+  while (in < end) {
+    if (in[0] == '@' && in + 1 < end && in[1] == '@') {
+      *out++ = '@';
+      in += 2;
+    } else {
+      *out++ = *in++;
+    }
+  }
+  *out = '\0';
+  return static_cast<std::size_t>(out - value);
+}
+
+}  // namespace
+
+struct line_reader::impl {
+  byte_source* source = nullptr;
+  input_filter filter;  // its pending string runs on across files
+
+  // The raw-line buffer, shared by all reads and never shrunk. The pending
+  // line is parsed in place here; it is copied into the arena only when it
+  // is handed out, so lines that are skipped or rejected cost no storage.
+  char* raw = nullptr;
+  std::size_t raw_size = 0;
+
+  bool has_pending = false;
+  gedcom_node pending;
+  std::size_t xref_length = 0;
+
+  line_arena arena;
+  const gedcom_node* last_handed_out = nullptr;
+
+  impl() {
+    raw = static_cast<char*>(std::malloc(first_raw_size));
+    if (raw == nullptr) out_of_memory();
+    raw_size = first_raw_size;
+  }
+  ~impl() { std::free(raw); }
+
+  void grow_raw() {
+    void* larger = std::realloc(raw, raw_size * 2);
+    if (larger == nullptr) out_of_memory();
+    raw = static_cast<char*>(larger);
+    raw_size *= 2;
+  }
+
+  // Room for `count` more bytes and the terminating zero, doubling the
+  // buffer as the byte-by-byte rule would.
+  void make_room(std::size_t length, std::size_t count) {
+    while (length + count >= raw_size) grow_raw();
+  }
+
+  // One raw line through the input filter, its line feed included and a
+  // zero behind it; 0 when there is none.
+  std::size_t read_raw_line() {
+    if (source == nullptr || source->at_end() || source->failed()) return 0;
+    std::size_t length = 0;
+    for (;;) {
+      if (filter.passes_bytes_through()) {
+        // The plain filter changes nothing but a carriage return: copy the
+        // buffered bytes up to a line end at once. A carriage return, and
+        // the end of the block, are left to the filter below.
+        std::string_view block = source->buffered();
+        const char* begin = block.data();
+        const char* end = begin + block.size();
+        const char* stop = begin;
+        while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+        bool line_feed = stop < end && *stop == '\n';
+        std::size_t count = static_cast<std::size_t>(stop - begin) + (line_feed ? 1 : 0);
+        if (count != 0) {
+          make_room(length, count);
+          std::memcpy(raw + length, begin, count);
+          length += count;
+          source->skip(count);
+        }
+        if (line_feed) break;
+      }
+      int c = filter.next(*source);
+      if (c < 0) break;
+      make_room(length, 1);
+      raw[length++] = static_cast<char>(c);
+      if (c == '\n') break;
+    }
+    raw[length] = '\0';
+    return length;
+  }
+
+  const gedcom_node* hand_out() {
+    const std::size_t value_bytes = pending.value_length == 0 ? 0 : pending.value_length + 1;
+    const std::size_t xref_bytes = pending.xref == nullptr ? 0 : xref_length + 1;
+    char* block = static_cast<char*>(arena.allocate(sizeof(gedcom_node) + value_bytes + xref_bytes));
+    gedcom_node* node = new (block) gedcom_node(pending);
+    char* text = block + sizeof(gedcom_node);
+    if (value_bytes != 0) {
+      std::memcpy(text, pending.value, value_bytes);
+      node->value = text;
+      text += value_bytes;
+    } else {
+      node->value = "";
+    }
+    if (xref_bytes != 0) {
+      std::memcpy(text, pending.xref, xref_bytes);
+      node->xref = text;
+    }
+    has_pending = false;
+    last_handed_out = node;
+    return node;
+  }
+};
+
+line_reader::line_reader() : impl_(std::make_unique<impl>()) {}
+
+line_reader::~line_reader() = default;
+
+void line_reader::reset(byte_source& source, std::string file_name) {
+  impl_->source = &source;
+  file_name_ = std::move(file_name);
+  impl_->has_pending = false;
+  cursor_level_ = 0;
+  line_number_ = 0;
+  impl_->filter.start_file(source);
+}
+
+void line_reader::warn_line(const char* message) const {
+  report().warn(format("%s: %ld: %s", file_name_.c_str(), static_cast<long>(line_number_), message));
+}
+
+void line_reader::parse_until_pending() {
+  impl& in = *impl_;
+  while (!in.has_pending) {
+    gedcom_node& node = in.pending;
+    node = gedcom_node();
+    in.xref_length = 0;
+
+    std::size_t raw_length = in.read_raw_line();
+    if (raw_length == 0) {
+      if (in.source != nullptr && in.source->failed()) warn_line(read_error_message);
+      node.line_number = line_number_;
+      node.level = -1;
+      in.has_pending = true;
+      return;
+    }
+
+    lines_read_ = wrap32(static_cast<std::int64_t>(lines_read_) + 1);
+    if (lines_read_ % 1000 == 0) report().note(format("Read %ld GEDCOM lines\n", static_cast<long>(lines_read_)));
+    line_number_ = wrap32(static_cast<std::int64_t>(line_number_) + 1);
+    node.line_number = line_number_;
+
+    // The text ends at the first line end or zero byte.
+    char* p = in.raw;
+    char* const end = p + std::strcspn(p, "\r\n");
+    *end = '\0';
+
+    p = skip_spaces(p, end);
+    if (p == end) continue;  // blank: no message
+
+    // Level: digits, then a space.
+    const char* digits = p;
+    while (p < end && is_ascii_digit(static_cast<unsigned char>(*p))) ++p;
+    if (p == digits || p == end || *p != ' ') {
+      warn_line(malformed_message);
+      continue;
+    }
+    valid_lines_ = wrap32(static_cast<std::int64_t>(valid_lines_) + 1);
+    std::int32_t level = 0;
+    for (const char* d = digits; d < p; ++d)
+      if (level < level_saturation) level = level * 10 + (*d - '0');
+    *p = '\0';
+    p = skip_spaces(p + 1, end);
+    if (p == end) {
+      warn_line(malformed_message);
+      continue;
+    }
+
+    // Cross-reference identifier between two @ signs.
+    if (*p == '@') {
+      char* close = static_cast<char*>(std::memchr(p + 1, '@', static_cast<std::size_t>(end - (p + 1))));
+      if (close == nullptr) {
+        warn_line(non_terminated_message);
+        continue;
+      }
+      *close = '\0';
+      node.xref = p + 1;
+      in.xref_length = static_cast<std::size_t>(close - (p + 1));
+      p = close + 1;
+    }
+    p = skip_spaces(p, end);
+    if (p == end) {
+      warn_line(no_tag_message);
+      continue;
+    }
+
+    // Tag, up to a space or the end.
+    const char* tag = p;
+    while (p < end && *p != ' ') ++p;
+    node.tag = tag_lookup(std::string_view(tag, static_cast<std::size_t>(p - tag)));
+    if (p < end) *p++ = '\0';
+
+    // Value: everything behind the spaces after the tag.
+    p = skip_spaces(p, end);
+    node.value = p;
+    node.value_length = collapse_double_at(p, static_cast<std::size_t>(end - p));
+
+    // The level check uses the cursor of this moment, so the lines below a
+    // skipped line keep their own structure. A level beyond 16 bits can
+    // only be a jump.
+    if (level > cursor_level_ + 1 || level > INT16_MAX) {
+      warn_line(level_jump_message);
+      continue;
+    }
+    node.level = static_cast<std::int16_t>(level);
+    in.has_pending = true;
+  }
+}
+
+const gedcom_node* line_reader::first_child() {
+  parse_until_pending();
+  const gedcom_node& next = impl_->pending;
+  if (next.level != cursor_level_ + 1) return nullptr;
+  cursor_level_ = next.level;
+  return impl_->hand_out();
+}
+
+const gedcom_node* line_reader::next_sibling() {
+  if (cursor_level_ == -1) return nullptr;
+  const std::int16_t level = cursor_level_;
+  for (;;) {
+    parse_until_pending();
+    const gedcom_node& next = impl_->pending;
+    if (next.level == level) {
+      cursor_level_ = level;
+      return impl_->hand_out();
+    }
+    if (next.level < level) {
+      cursor_level_ = static_cast<std::int16_t>(level - 1);
+      return nullptr;
+    }
+    // A deeper line: skipped with its subtree. It was never copied out of
+    // the raw-line buffer, so there is nothing to free.
+    impl_->has_pending = false;
+    cursor_level_ = next.level;
+  }
+}
+
+std::size_t line_reader::storage_reserved() const { return impl_->arena.bytes_reserved(); }
+
+void line_reader::discard_line() {
+  impl_->arena.roll_back(impl_->last_handed_out);
+  impl_->last_handed_out = nullptr;
+}
+
+}  // namespace kfo

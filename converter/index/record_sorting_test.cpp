@@ -1,0 +1,283 @@
+#include "record_sorting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chain_sort.h"
+#include "index_test_people.h"
+#include "object_location.h"
+#include "record_order.h"
+
+namespace kfo {
+namespace {
+
+using testing::option_guard;
+using testing::people;
+using testing::xrefs;
+
+struct item {
+  int key;
+  char tag;
+  item* next;
+};
+
+// Links items made from "a1 b1 c2 ...": a tag letter and a key digit each.
+std::vector<item> make_items(const std::string& spec) {
+  std::vector<item> items;
+  for (std::size_t i = 0; i < spec.size(); i += 3)
+    items.push_back({spec[i + 1] - '0', spec[i], nullptr});
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].next = &items[i + 1];
+  return items;
+}
+
+std::string tags(const item* first) {
+  std::string out;
+  for (; first != nullptr; first = first->next) out += first->tag;
+  return out;
+}
+
+int by_key(const item& a, const item& b) { return a.key - b.key; }
+
+struct sort_case {
+  const char* items;
+  const char* expected;
+};
+
+TEST(sort_chain, deals_alternately_and_prefers_the_first_half_on_ties) {
+  const sort_case cases[] = {
+      {"a1", "a"},
+      {"a1 b1", "ab"},
+      {"a1 b1 c1", "acb"},        // A = a c, B = b
+      {"a1 b1 c1 d1", "acbd"},
+      {"a1 b1 c1 d1 e1", "aecbd"},  // A = a c e sorts to a e c
+      {"a2 b1", "ba"},
+      {"a3 b1 c2", "bca"},
+      {"a2 b1 c2 d1 e2", "bdaec"},  // a stable sort would give bdace
+      {"a9 b8 c7 d6 e5 f4 g3 h2 i1", "ihgfedcba"},
+  };
+  for (const sort_case& c : cases) {
+    std::vector<item> items = make_items(c.items);
+    EXPECT_EQ(tags(sort_chain(&items[0], by_key)), c.expected) << c.items;
+  }
+}
+
+TEST(sort_chain, an_empty_chain_stays_empty) {
+  EXPECT_EQ(sort_chain(static_cast<item*>(nullptr), by_key), nullptr);
+}
+
+TEST(sort_chain, sorts_long_chains_into_a_permutation_in_order) {
+  std::vector<item> items(100003);
+  std::uint32_t seed = 12345;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    seed = seed * 1103515245u + 12345u;
+    items[i] = {static_cast<int>(seed >> 16) % 1000, 'x', i + 1 < items.size() ? &items[i + 1] : nullptr};
+  }
+  std::vector<int> histogram(1000);
+  for (const item& i : items) ++histogram[static_cast<std::size_t>(i.key)];
+  std::size_t count = 0;
+  int previous = -1;
+  for (const item* i = sort_chain(&items[0], by_key); i != nullptr; i = i->next) {
+    ASSERT_LE(previous, i->key);
+    previous = i->key;
+    --histogram[static_cast<std::size_t>(i->key)];
+    ++count;
+  }
+  EXPECT_EQ(count, items.size());
+  for (int left : histogram) EXPECT_EQ(left, 0);
+}
+
+TEST(index_order, orders_by_surname_full_name_then_identifier) {
+  people p;
+  p.add("I1", "Ann  SMITH ", "SMITH");
+  p.add_nameless("I2");
+  p.add("I3", "Bob  ADAMS ", "ADAMS");
+  p.add("I9", "John  SMITH ", "SMITH");
+  p.add("I10", "John  SMITH ", "SMITH");  // "1" sorts below "9"
+  p.add("I4", "Mary Ann", "");            // no surname sorts before every surname
+  p.add("I5", "\xC9mile  ZOLA ", "ZOLA");
+  p.add("I6", "Zed  \xC9TIENNE ", "\xC9TIENNE");  // unsigned: 0xC9 after every letter
+  p.add("I7", "ann  smith ", "smith");    // small letters after capitals
+  sort_index_order(p.db);
+  EXPECT_EQ(xrefs(p.db.individuals.first), "I4 I3 I1 I10 I9 I5 I7 I6 I2");
+  EXPECT_EQ(p.db.individuals.last->xref, std::string("I2"));
+  EXPECT_EQ(p.db.individuals.last->next, nullptr);
+}
+
+TEST(index_order, treats_missing_texts_as_empty) {
+  people p;
+  individual_record* a = p.add(nullptr, "X  Y ", "Y");
+  individual_record* b = p.add("I1", "X  Y ", "Y");
+  individual_record* c = p.add("I2", "X  Y ", "Y");
+  c->primary_name->surname = nullptr;
+  EXPECT_LT(compare_for_index(*a, *b), 0);
+  EXPECT_GT(compare_for_index(*b, *a), 0);
+  EXPECT_LT(compare_for_index(*c, *b), 0);
+  individual_record* n1 = p.add_nameless("I8");
+  individual_record* n2 = p.add_nameless("I7");
+  EXPECT_EQ(compare_for_index(*n1, *n2), 0);  // nameless persons are never told apart
+  EXPECT_GT(compare_for_index(*n1, *a), 0);
+  EXPECT_LT(compare_for_index(*a, *n1), 0);
+}
+
+TEST(index_order, nameless_persons_keep_the_split_and_merge_order) {
+  people p;
+  for (const char* id : {"N1", "N2", "N3", "N4", "N5"}) p.add_nameless(id);
+  sort_index_order(p.db);
+  EXPECT_EQ(xrefs(p.db.individuals.first), "N1 N5 N3 N2 N4");
+}
+
+TEST(index_order, chains_of_zero_and_one_person) {
+  people none;
+  sort_index_order(none.db);
+  EXPECT_EQ(none.db.individuals.first, nullptr);
+  EXPECT_EQ(none.db.individuals.last, nullptr);
+  people one;
+  individual_record* only = one.add("I1", "A  B ", "B");
+  sort_index_order(one.db);
+  EXPECT_EQ(one.db.individuals.first, only);
+  EXPECT_EQ(one.db.individuals.last, only);
+}
+
+TEST(numbering, individuals_in_index_order_and_families_in_reading_order) {
+  people p;
+  p.add("I1", "A  ZED ", "ZED");
+  p.add("I2", "A  ABLE ", "ABLE");
+  p.add_family("F2");
+  p.add_family("F1");
+  sort_index_order(p.db);
+  number_individuals(p.db);
+  number_families(p.db);
+  std::string seen;
+  for (const individual_record* i = p.db.individuals.first; i != nullptr; i = i->next)
+    seen += std::string(i->xref) + "=" + std::to_string(i->serial) + " ";
+  for (const family_record* f = p.db.families.first; f != nullptr; f = f->next)
+    seen += std::string(f->xref) + "=" + std::to_string(f->serial) + " ";
+  EXPECT_EQ(seen, "I2=1 I1=2 F2=1 F1=2 ");
+}
+
+// With no numbered directories, 10 per file and 20 individuals there are two
+// files, and a stable hash is odd or even with the byte sum of an ASCII
+// identifier (32749 is odd), so the file number is the parity of that sum.
+class output_order : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options().files_per_directory = 0;
+    options().number_of_directories = 0;
+    options().individuals_per_file = 10;
+    options().stable_filenames = 1;
+  }
+  option_guard guard_;
+};
+
+TEST_F(output_order, groups_individuals_by_file_then_serial) {
+  people p;
+  p.add_numbered(4);  // I1 and I3 hash even, I2 and I4 odd
+  p.db.individual_count = 20;
+  number_individuals(p.db);
+  sort_output_order_individuals(p.db);
+  EXPECT_EQ(xrefs(p.db.individuals.first), "I1 I3 I2 I4");
+  EXPECT_EQ(p.db.individuals.last->xref, std::string("I4"));
+}
+
+TEST_F(output_order, groups_families_by_file_then_serial) {
+  people p;
+  p.db.individual_count = 20;
+  for (const char* id : {"F1", "F2", "F3", "F4", "F6"}) p.add_family(id);
+  number_families(p.db);
+  sort_output_order_families(p.db);
+  EXPECT_EQ(xrefs(p.db.families.first), "F2 F4 F6 F1 F3");
+  EXPECT_EQ(p.db.families.last->xref, std::string("F3"));
+}
+
+TEST_F(output_order, serial_scheme_keeps_index_order) {
+  options().stable_filenames = 0;
+  options().individuals_per_file = 1;
+  options().files_per_directory = 100;
+  options().number_of_directories = 3;
+  people p;
+  p.add("I7", "A  DELTA ", "DELTA");
+  p.add("I3", "A  ALPHA ", "ALPHA");
+  p.add("I9", "A  CHARLIE ", "CHARLIE");
+  p.add("I1", "A  BRAVO ", "BRAVO");
+  sort_index_order(p.db);
+  number_individuals(p.db);
+  const std::string index_order = xrefs(p.db.individuals.first);
+  sort_output_order_individuals(p.db);
+  EXPECT_EQ(xrefs(p.db.individuals.first), index_order);
+  EXPECT_EQ(index_order, "I3 I1 I9 I7");
+}
+
+TEST_F(output_order, a_page_per_record_leaves_the_chains_alone) {
+  options().individuals_per_file = 0;
+  people p;
+  p.add_numbered(5);
+  for (const char* id : {"F2", "F1", "F3"}) p.add_family(id);
+  number_individuals(p.db);
+  number_families(p.db);
+  sort_output_order_individuals(p.db);
+  sort_output_order_families(p.db);
+  EXPECT_EQ(xrefs(p.db.individuals.first), "I1 I2 I3 I4 I5");
+  EXPECT_EQ(xrefs(p.db.families.first), "F2 F1 F3");
+}
+
+TEST_F(output_order, comparisons_and_file_tests) {
+  people p;
+  individual_record* i1 = p.add("I1", "A  B ", "B");
+  individual_record* i2 = p.add("I2", "A  B ", "B");
+  individual_record* i3 = p.add("I3", "A  B ", "B");
+  family_record* f1 = p.add_family("F1");
+  family_record* f3 = p.add_family("F3");
+  family_record* f2 = p.add_family("F2");
+  i1->serial = 5;
+  i3->serial = 2;
+  i2->serial = 1;
+  f1->serial = 1;
+  f3->serial = 2;
+  f2->serial = 3;
+  EXPECT_EQ(same_individual_file(*i1, *i3, 20), 0);
+  EXPECT_LT(same_individual_file(*i1, *i2, 20), 0);
+  EXPECT_GT(compare_for_output(*i1, *i3, 20), 0);  // same file: by serial
+  EXPECT_LT(compare_for_output(*i3, *i1, 20), 0);
+  EXPECT_LT(compare_for_output(*i3, *i2, 20), 0);  // file first, serial second
+  EXPECT_EQ(compare_for_output(*i1, *i1, 20), 0);
+  EXPECT_EQ(same_family_file(*f1, *f3, 20), 0);
+  EXPECT_GT(same_family_file(*f1, *f2, 20), 0);
+  EXPECT_LT(compare_families_for_output(*f1, *f3, 20), 0);
+  EXPECT_GT(compare_families_for_output(*f1, *f2, 20), 0);
+
+  options().individuals_per_file = 0;  // every record a file of its own
+  EXPECT_EQ(same_individual_file(*i1, *i1, 20), 1);
+  EXPECT_EQ(compare_for_output(*i1, *i1, 20), 1);
+  EXPECT_EQ(same_family_file(*f1, *f1, 20), 1);
+  EXPECT_EQ(compare_families_for_output(*f1, *f1, 20), 1);
+}
+
+TEST_F(output_order, default_layout_sorts_by_directory_then_file) {
+  options().files_per_directory = 100;
+  options().number_of_directories = 3;
+  people p;
+  p.add_numbered(3000);
+  number_individuals(p.db);
+  sort_output_order_individuals(p.db);
+  std::int32_t count = 0;
+  const individual_record* previous = nullptr;
+  for (const individual_record* i = p.db.individuals.first; i != nullptr; i = i->next, ++count) {
+    if (previous != nullptr) {
+      const object_place a = object_location(previous->xref, previous->serial, 3000);
+      const object_place b = object_location(i->xref, i->serial, 3000);
+      ASSERT_TRUE(a.directory < b.directory ||
+                  (a.directory == b.directory &&
+                   (a.file < b.file || (a.file == b.file && previous->serial < i->serial))))
+          << previous->xref << " " << i->xref;
+    }
+    previous = i;
+  }
+  EXPECT_EQ(count, 3000);
+  EXPECT_EQ(p.db.individuals.last, previous);
+}
+
+}  // namespace
+}  // namespace kfo

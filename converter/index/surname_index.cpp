@@ -1,0 +1,108 @@
+#include "surname_index.h"
+
+#include <cstring>
+
+#include "index_shape.h"
+
+namespace kfo {
+
+namespace {
+
+bool same_surname_group(const individual_record& a, const individual_record& b) {
+  if (a.primary_name == nullptr || b.primary_name == nullptr)
+    return a.primary_name == nullptr && b.primary_name == nullptr;
+  const char* x = a.primary_name->surname != nullptr ? a.primary_name->surname : "";
+  const char* y = b.primary_name->surname != nullptr ? b.primary_name->surname : "";
+  return std::strcmp(x, y) == 0;
+}
+
+// The leaves in a chain through `next`, in index order.
+surname_index_node* make_leaves(surname_tree& tree, const individual_record* person,
+                                const index_node* index_leaf) {
+  surname_index_node* first = nullptr;
+  surname_index_node* leaf = nullptr;
+  for (; person != nullptr; person = person->next) {
+    if (leaf != nullptr && same_surname_group(*leaf->first, *person)) {
+      leaf->last = person;
+    } else {
+      surname_index_node* made = tree.nodes.make();
+      made->first = made->last = person;
+      made->index = index_leaf;
+      ++tree.leaves;
+      if (leaf != nullptr) {
+        leaf->next = made;
+      } else {
+        first = made;
+      }
+      leaf = made;
+    }
+    if (index_leaf != nullptr) index_leaf = succ(index_leaf);
+  }
+  return first;
+}
+
+class surname_builder {
+ public:
+  surname_builder(surname_tree& tree, surname_index_node* leaves, std::int16_t width)
+      : tree_(tree), pending_(leaves), width_(width) {}
+
+  // One level of recursion per height; the depth is logarithmic in the
+  // number of leaves unless the width is 0, when it is 1.
+  surname_index_node* node(std::int16_t height, surname_index_node* prev,
+                           surname_index_node* parent) {
+    if (pending_ == nullptr) return nullptr;
+    if (height == 0) {
+      surname_index_node* leaf = pending_;
+      pending_ = leaf->next;
+      leaf->height = 0;
+      leaf->parent = parent;
+      leaf->prev = prev;
+      if (prev != nullptr) prev->next = leaf;
+      leaf->next = nullptr;
+      return leaf;
+    }
+    surname_index_node* n = tree_.nodes.make();
+    n->height = height;
+    n->first = pending_->first;
+    n->parent = parent;
+    n->prev = prev;
+    if (prev != nullptr) prev->next = n;
+    n->number = tree_.inner_nodes++;
+    surname_index_node* child = nullptr;
+    for (std::int32_t made = 0; (width_ == 0 || made < width_) && pending_ != nullptr; ++made) {
+      child = node(static_cast<std::int16_t>(height - 1), child, n);
+      if (n->children == nullptr) n->children = child;
+    }
+    n->last = child->last;
+    return n;
+  }
+
+ private:
+  surname_tree& tree_;
+  surname_index_node* pending_;
+  std::int16_t width_;
+};
+
+}  // namespace
+
+std::int16_t surname_depth(std::int32_t leaves, std::int16_t width) {
+  if (width <= 1) return 1;
+  std::int16_t depth = 1;
+  for (std::int64_t b = width; b < leaves; b *= width) ++depth;
+  return depth;
+}
+
+void build_surname_index(surname_tree& tree, const individual_record* first,
+                         const index_tree& persons, std::int16_t width) {
+  if (first == nullptr) return;
+  const std::int16_t w = tree_width(width);
+  surname_index_node* leaves = make_leaves(tree, first, first_index_leaf(persons));
+  surname_builder builder(tree, leaves, w);
+  tree.root = builder.node(surname_depth(tree.leaves, w), nullptr, nullptr);
+}
+
+const index_node* surname_index_page(const surname_index_node& node) {
+  return node.index != nullptr ? node.index->parent : nullptr;
+}
+
+}  // namespace kfo

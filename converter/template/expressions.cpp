@@ -1,0 +1,249 @@
+// Expression evaluation: every case leaves exactly one value on the stack.
+#include <cstring>
+
+#include "bytes.h"
+#include "interpreter.h"
+#include "option_store.h"
+
+namespace kfo {
+
+namespace {
+
+constexpr std::string_view next_qualifier = "NEXT";
+
+// Byte order over unsigned bytes; a string that ends first is the smaller.
+int compare_bytes(std::string_view a, std::string_view b) {
+  std::size_t common = a.size() < b.size() ? a.size() : b.size();
+  int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
+  if (order != 0) return order;
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+// The message for arithmetic on something that is not an integer.
+std::string_view non_integer_message(expression_kind kind) {
+  switch (kind) {
+    case expression_kind::plus: return "Attempt to add non-integer values";
+    case expression_kind::minus: return "Attempt to subtract non-integer values";
+    case expression_kind::times: return "Attempt to multiply non-integer values";
+    case expression_kind::divide: return "Attempt to divide non-integer values";
+    default: return "Attempt to remainder non-integer values";
+  }
+}
+
+}  // namespace
+
+void interpreter::evaluate(const expression& e, std::size_t frame) {
+  switch (e.kind) {
+    case expression_kind::number:
+      push(template_value::integer(e.number));
+      return;
+    case expression_kind::string:
+      push(template_value::string(e.text));
+      return;
+    case expression_kind::variable:
+      evaluate_variable(*e.var, frame);
+      return;
+    case expression_kind::negation: {
+      evaluate(*e.left, frame);
+      template_value operand = pop();
+      if (!operand.is_integer()) fatal_output_error("Attempt to negate a non-integer value");
+      push(template_value::integer(wrap32(-static_cast<std::int64_t>(operand.as_integer()))));
+      return;
+    }
+    case expression_kind::logical_not:
+      evaluate(*e.left, frame);
+      push(template_value::integer(pop_condition() ? 0 : 1));
+      return;
+    case expression_kind::plus:
+    case expression_kind::minus:
+    case expression_kind::times:
+    case expression_kind::divide:
+    case expression_kind::remainder:
+      evaluate_arithmetic(e, frame);
+      return;
+    // & and | decide by the left operand alone when they can.
+    case expression_kind::logical_and:
+      evaluate(*e.left, frame);
+      if (!pop_condition()) {
+        push(template_value::integer(0));
+        return;
+      }
+      evaluate(*e.right, frame);
+      push(template_value::integer(pop_condition() ? 1 : 0));
+      return;
+    case expression_kind::logical_or:
+      evaluate(*e.left, frame);
+      if (pop_condition()) {
+        push(template_value::integer(1));
+        return;
+      }
+      evaluate(*e.right, frame);
+      push(template_value::integer(pop_condition() ? 1 : 0));
+      return;
+    case expression_kind::concatenation:
+      evaluate_concatenation(e, frame);
+      return;
+    case expression_kind::equals:
+      evaluate_equals(e, frame);
+      return;
+    case expression_kind::less:
+    case expression_kind::greater:
+    case expression_kind::less_or_equal:
+    case expression_kind::greater_or_equal:
+      evaluate_ordering(e, frame);
+      return;
+  }
+}
+
+// Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
+void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
+  evaluate(*e.left, frame);
+  evaluate(*e.right, frame);
+  template_value right = pop();
+  template_value left = pop();
+  if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(e.kind));
+  std::int64_t a = left.as_integer();
+  std::int64_t b = right.as_integer();
+  std::int64_t result = 0;
+  switch (e.kind) {
+    case expression_kind::plus: result = a + b; break;
+    case expression_kind::minus: result = a - b; break;
+    case expression_kind::times: result = a * b; break;
+    case expression_kind::divide:
+      if (b == 0) fatal_output_error("Division by zero");
+      result = a / b;  // toward zero
+      break;
+    default:
+      if (b == 0) fatal_output_error("Division by zero");
+      result = a % b;  // takes the sign of a
+      break;
+  }
+  push(template_value::integer(wrap32(result)));
+}
+
+void interpreter::evaluate_concatenation(const expression& e, std::size_t frame) {
+  evaluate(*e.left, frame);
+  evaluate(*e.right, frame);
+  template_value right = pop();
+  template_value left = pop();
+  if (!left.is_string() || !right.is_string() || left.is_null_string() || right.is_null_string())
+    fatal_output_error("Attempt to concatenate non-string values");
+  std::string joined = left.take_text();
+  joined += right.text();
+  push(template_value::string(std::move(joined)));
+}
+
+// Links compare as the records they lead to, so `f.husband = i` works.
+void interpreter::evaluate_equals(const expression& e, std::size_t frame) {
+  evaluate(*e.left, frame);
+  evaluate(*e.right, frame);
+  template_value right = pop();
+  template_value left = pop();
+  for (template_value* side : {&left, &right}) {
+    if (side->kind() == KIND_CROSS_REFERENCE && side->object() != nullptr) {
+      link_view link = read_link(side->object());
+      *side = template_value::reference(link.expected_kind, link.target);
+    }
+  }
+  if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
+  bool equal;
+  if (left.is_string()) {
+    if (left.is_null_string() || right.is_null_string())
+      fatal_output_error("Attempt to compare nonexistent string value");
+    equal = left.text() == right.text();
+  } else if (left.is_integer()) {
+    equal = left.as_integer() == right.as_integer();
+  } else {
+    equal = left.object() == right.object();
+  }
+  push(template_value::integer(equal ? 1 : 0));
+}
+
+void interpreter::evaluate_ordering(const expression& e, std::size_t frame) {
+  evaluate(*e.left, frame);
+  evaluate(*e.right, frame);
+  template_value right = pop();
+  template_value left = pop();
+  if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
+  int order;
+  if (left.is_integer()) {
+    order = left.as_integer() < right.as_integer() ? -1 : left.as_integer() > right.as_integer() ? 1 : 0;
+  } else if (left.is_string()) {
+    if (left.is_null_string() || right.is_null_string())
+      fatal_output_error("Attempt to compare nonexistent string value");
+    order = compare_bytes(left.text(), right.text());
+  } else {
+    fatal_output_error("Attempt to compare values not integers or strings");
+  }
+  bool holds;
+  switch (e.kind) {
+    case expression_kind::less: holds = order < 0; break;
+    case expression_kind::greater: holds = order > 0; break;
+    case expression_kind::less_or_equal: holds = order <= 0; break;
+    default: holds = order >= 0; break;
+  }
+  push(template_value::integer(holds ? 1 : 0));
+}
+
+void interpreter::evaluate_variable(const variable& v, std::size_t frame) {
+  switch (v.kind) {
+    case variable_kind::name:
+      evaluate_name(v.name, frame);
+      return;
+    case variable_kind::qualified:
+      evaluate_variable(*v.base, frame);
+      apply_qualifier(v.name);
+      return;
+    case variable_kind::subscripted: {
+      evaluate_variable(*v.base, frame);
+      evaluate(*v.subscript, frame);
+      template_value count = pop();
+      if (!count.is_integer()) fatal_output_error("Subscript is not an integer");
+      if (count.as_integer() < 0) fatal_output_error("Subscript is negative");
+      for (std::int32_t i = 0; i < count.as_integer(); ++i) {
+        // NEXT of the empty string is the empty string again: stop early.
+        const template_value& top = stack_[stack_depth_ - 1];
+        if (top.is_string() && !top.is_null_string() && top.text().empty()) break;
+        apply_qualifier(next_qualifier);
+      }
+      return;
+    }
+  }
+}
+
+void interpreter::evaluate_name(std::string_view name, std::size_t frame) {
+  if (const binding* bound = find_binding(name, frame)) {
+    push(bound->value);
+    return;
+  }
+  if (const template_value* global = find_global(name)) {
+    push(*global);
+    return;
+  }
+  if (computed_name(name)) return;
+  // A name nobody set reads as 0, silently.
+  push(template_value::integer(0));
+}
+
+// Names that no variable holds but that evaluation computes; a binding or a
+// global of the same name hides them.
+bool interpreter::computed_name(std::string_view name) {
+  if (name == "PATH_TO_ROOT") {
+    bool in_subdirectory = options().files_per_directory != 0 && !top_level_page_;
+    push(template_value::string(in_subdirectory ? "../" : ""));
+    return true;
+  }
+  if (url_maker_ == nullptr) return false;
+  if (name == "PERSONS_URL") {
+    push(make_url(template_value::string("persons")));
+    return true;
+  }
+  if (name == "SURNAMES_URL") {
+    push(make_url(template_value::string("surnames")));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kfo

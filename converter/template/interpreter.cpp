@@ -1,0 +1,194 @@
+#include "interpreter.h"
+
+#include "link_qualifiers.h"
+#include "reporter.h"
+#include "string_qualifiers.h"
+#include "template_name.h"
+
+namespace kfo {
+
+interpreter::interpreter() {
+  install_qualifier_handler(KIND_STRING, string_qualifier);
+  install_qualifier_handler(KIND_CROSS_REFERENCE, cross_reference_qualifier);
+}
+
+interpreter::~interpreter() = default;
+
+void interpreter::install_qualifier_handler(kind_code kind, qualifier_handler handler) {
+  if (kind < 0 || kind >= kind_code_count) return;
+  qualifier_handlers_[static_cast<std::size_t>(kind)] = handler;
+}
+
+void interpreter::close_output() {
+  page_file_.reset();
+  output_ = output_sink();
+}
+
+// --- Routines -------------------------------------------------------------
+
+// The index is rebuilt only when the list differs from the one indexed
+// last. Comparing each definition's address and name keeps a list that was
+// freed and replaced by another at the same address from being mistaken
+// for it, without an allocation per page.
+void interpreter::index_routines(const definition_list& routines) {
+  bool same = routines_.list == &routines;
+  std::size_t i = 0;
+  for (const definition* d = routines.head(); same && d != nullptr; d = d->next, ++i)
+    same = i < routines_.order.size() && routines_.order[i].first == d && routines_.order[i].second == d->name;
+  if (same && i == routines_.order.size()) return;
+
+  routines_.list = &routines;
+  routines_.order.clear();
+  routines_.by_name.clear();
+  for (const definition* d = routines.head(); d != nullptr; d = d->next) {
+    routines_.order.emplace_back(d, d->name);
+    routines_.by_name.emplace(d->name, d);  // keeps the first of a name
+  }
+}
+
+const definition* interpreter::find_routine(std::string_view name) const {
+  auto found = routines_.by_name.find(name);
+  return found == routines_.by_name.end() ? nullptr : found->second;
+}
+
+bool interpreter::routine_defined(const definition_list& routines, std::string_view name) {
+  index_routines(routines);
+  return find_routine(name) != nullptr;
+}
+
+void interpreter::run_routine(const definition_list& routines, std::string_view name, output_sink out) {
+  close_output();
+  output_ = out;
+  index_routines(routines);
+  const definition* routine = find_routine(name);
+  if (routine == nullptr) fatal_output_error("Call to function not defined in template");
+  std::size_t frame = open_frame(*routine);
+  while (stack_depth_ > 0) pop();
+  execute(routine->body, frame);
+  close_frame(frame);
+}
+
+// Formals take the stack's values in written order (the top is the first
+// actual), locals start empty; lookups search from the top, so a local
+// hides a formal and a later name an earlier one.
+std::size_t interpreter::open_frame(const definition& routine) {
+  std::size_t base = bindings_.size();
+  for (const name_list* formal = routine.formals; formal != nullptr; formal = formal->next)
+    bindings_.push_back({formal->name, pop()});
+  for (const name_list* local = routine.locals; local != nullptr; local = local->next)
+    bindings_.push_back({local->name, template_value()});
+  return base;
+}
+
+void interpreter::close_frame(std::size_t base) { bindings_.resize(base); }
+
+// --- Values ---------------------------------------------------------------
+
+void interpreter::push(template_value&& value) {
+  if (stack_depth_ == value_stack_size) fatal_output_error("Output interpreter stack overflow");
+  stack_[stack_depth_++] = std::move(value);
+}
+
+void interpreter::push(const template_value& value) {
+  if (stack_depth_ == value_stack_size) fatal_output_error("Output interpreter stack overflow");
+  stack_[stack_depth_++] = value;
+}
+
+template_value interpreter::pop() {
+  if (stack_depth_ == 0) fatal_output_error("Output interpreter stack underflow");
+  return std::move(stack_[--stack_depth_]);
+}
+
+interpreter::binding* interpreter::find_binding(std::string_view name, std::size_t frame) {
+  if (frame == no_frame) return nullptr;
+  for (std::size_t i = bindings_.size(); i > frame; --i)
+    if (bindings_[i - 1].name == name) return &bindings_[i - 1];
+  return nullptr;
+}
+
+void interpreter::assign(std::string_view name, std::size_t frame) {
+  template_value value = pop();
+  if (binding* bound = find_binding(name, frame)) {
+    bound->value = std::move(value);
+    return;
+  }
+  auto global = globals_.find(name);
+  if (global != globals_.end()) {
+    global->second = std::move(value);
+  } else {
+    if (!initialisation_mode_) report_output_error("Warning: new global variable created by assignment", false);
+    global = globals_.emplace(std::string(name), std::move(value)).first;
+  }
+  // Elements of the table stay put when the hook adds globals of its own.
+  if (option_hook_ != nullptr) option_hook_(*this, global->first, global->second);
+}
+
+void interpreter::assign_global(std::string_view name) { assign(name, no_frame); }
+
+void interpreter::set_global(std::string_view name, template_value value) {
+  auto global = globals_.find(name);
+  if (global != globals_.end())
+    global->second = std::move(value);
+  else
+    globals_.emplace(std::string(name), std::move(value));
+}
+
+const template_value* interpreter::find_global(std::string_view name) const {
+  auto global = globals_.find(name);
+  return global == globals_.end() ? nullptr : &global->second;
+}
+
+link_view interpreter::read_link(const void* link) const {
+  if (link_reader_ == nullptr || link == nullptr) return {};
+  return link_reader_(link);
+}
+
+template_value interpreter::make_url(template_value subject) {
+  if (url_maker_ == nullptr) return template_value::null_string();
+  return url_maker_(*this, std::move(subject));
+}
+
+// --- Output ---------------------------------------------------------------
+
+const output_sink* interpreter::destination() {
+  if (output_.is_open()) return &output_;
+  if (pending_output_file_.empty()) return nullptr;
+  report().note(format("Creating %s\n", pending_output_file_.c_str()));
+  std::FILE* file = std::fopen(pending_output_file_.c_str(), "wb");
+  if (file == nullptr) {
+    report().note(format("Failed to create output_file file %s\n", pending_output_file_.c_str()));
+    report().error_file_only(format("Failed to create output file %s\n", pending_output_file_.c_str()));
+    // The routine's later output neither retries nor repeats the message.
+    pending_output_file_.clear();
+    return nullptr;
+  }
+  std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+  page_file_.reset(file);
+  output_ = output_sink::stream(file);
+  return &output_;
+}
+
+// --- Messages -------------------------------------------------------------
+
+namespace {
+
+std::string output_error_text(std::string_view message, std::int16_t line) {
+  std::string_view name = current_template_name();
+  return format("Output error (%.*s template line %d): %.*s\n", static_cast<int>(name.size()), name.data(),
+                static_cast<int>(line), static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace
+
+void interpreter::report_output_error(std::string_view message, bool fatal) {
+  if (fatal) fatal_output_error(message);
+  report().warn(output_error_text(message, current_line_));
+}
+
+void interpreter::fatal_output_error(std::string_view message) {
+  std::string text = output_error_text(message, current_line_);
+  report().error_file_only(text);
+  report().fatal(text);
+}
+
+}  // namespace kfo

@@ -1,0 +1,215 @@
+// The interpreter of the template language: a tree walker over the syntax
+// tree of syntax_tree.h. Everything it computes passes through a value
+// stack of 100 entries; routine activations keep their formals and locals
+// in frames; settings and published values are global variables.
+//
+// The language knows values, never the data behind them. What lies beyond
+// strings and integers reaches it through hooks that other libraries
+// install: one qualifier handler per value kind, the reader of
+// cross_reference links, URL construction, the pedigree chart and the
+// option hook that every assignment to a global passes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "kind_codes.h"
+#include "output_sink.h"
+#include "syntax_tree.h"
+#include "value.h"
+
+namespace kfo {
+
+class interpreter;
+
+// Answers one qualifier `name` for a present (non-null) subject of the
+// handler's kind: pushes exactly one value, or ends the run.
+using qualifier_handler = void (*)(interpreter& run, template_value& subject, std::string_view name);
+
+// Runs after every assignment that reaches a global variable, with the
+// name and the value the variable now holds.
+using option_hook = void (*)(interpreter& run, std::string_view name, const template_value& value);
+
+// URL construction: consumes the subject and returns a string value.
+using url_maker = template_value (*)(interpreter& run, template_value subject);
+
+// Draws the ancestor chart of `individual` (null for an absent one) with
+// `depth` generations into run.destination().
+using pedigree_writer = void (*)(interpreter& run, const void* individual, int depth);
+
+// The fields of a cross_reference link that the language needs.
+struct link_view {
+  const void* target = nullptr;
+  kind_code expected_kind = KIND_EMPTY;
+  bool has_id = false;
+  const void* next = nullptr;
+};
+using link_reader = link_view (*)(const void* link);
+
+// Nested routine calls allowed before the run ends, and statement chains
+// open at once over all of them: together they bound the native stack that
+// a template recursing without end (or deeply nested and recursing) would
+// otherwise exhaust. One routine alone stays far below the second bound,
+// because the parser limits nesting.
+constexpr int max_call_depth = 1000;
+constexpr int max_open_chains = 4000;
+
+constexpr std::size_t value_stack_size = 100;
+
+class interpreter {
+ public:
+  interpreter();
+  ~interpreter();
+  interpreter(const interpreter&) = delete;
+  interpreter& operator=(const interpreter&) = delete;
+
+  // --- Hooks -------------------------------------------------------------
+  // Kinds 0, 1 and 10 never take a qualifier, whatever is installed.
+  void install_qualifier_handler(kind_code kind, qualifier_handler handler);
+  void set_link_reader(link_reader reader) { link_reader_ = reader; }
+  void set_option_hook(option_hook hook) { option_hook_ = hook; }
+  // Without a URL maker, PERSONS_URL and SURNAMES_URL are not computed.
+  void set_url_maker(url_maker maker) { url_maker_ = maker; }
+  void set_pedigree_writer(pedigree_writer writer) { pedigree_writer_ = writer; }
+
+  // --- Run state set by the driver ---------------------------------------
+  // The page file the next routine's first output creates; "" for none.
+  void set_pending_output_file(std::string path) { pending_output_file_ = std::move(path); }
+  const std::string& pending_output_file() const { return pending_output_file_; }
+  void set_top_level_page(bool top) { top_level_page_ = top; }
+  bool top_level_page() const { return top_level_page_; }
+  // While on, assignments create globals without a warning.
+  void set_initialisation_mode(bool on) { initialisation_mode_ = on; }
+  bool initialisation_mode() const { return initialisation_mode_; }
+  std::int16_t current_line() const { return current_line_; }
+  // Closes the page file that the last routine created, if any.
+  void close_output();
+
+  // --- Entry points ------------------------------------------------------
+  // Closes the previous page file, makes `out` the current output (none:
+  // the first output creates the pending file), binds the formals from the
+  // value stack, empties it and runs the routine.
+  void run_routine(const definition_list& routines, std::string_view name, output_sink out = output_sink());
+  bool routine_defined(const definition_list& routines, std::string_view name);
+
+  // --- Values ------------------------------------------------------------
+  void push(template_value&& value);
+  void push(const template_value& value);
+  template_value pop();
+  std::size_t stack_depth() const { return stack_depth_; }
+  // Pops a value and stores it in the global `name`, as `set` outside any
+  // routine does (warning, option hook).
+  void assign_global(std::string_view name);
+  // Stores a global without warning or hook (values the system itself keeps
+  // up to date, such as TODAY).
+  void set_global(std::string_view name, template_value value);
+  // nullptr when no global of that name exists.
+  const template_value* find_global(std::string_view name) const;
+
+  // Replaces the value on top of the stack by its qualifier `name`.
+  void apply_qualifier(std::string_view name);
+  // Dispatches `name` on a value already taken from the stack.
+  void dispatch_qualifier(template_value& subject, std::string_view name);
+  // Pops a value and answers it as a condition.
+  bool pop_condition();
+  // The address of an object's page (fatal without a URL maker).
+  template_value make_url(template_value subject);
+  link_view read_link(const void* link) const;
+
+  // --- Output ------------------------------------------------------------
+  // The current output, creating the pending page file when there is none
+  // yet; nullptr when there is nowhere to write.
+  const output_sink* destination();
+
+  // --- Messages ----------------------------------------------------------
+  // "Output error (...)" with the template name and current line; a fatal
+  // one ends the run with status 1.
+  void report_output_error(std::string_view message, bool fatal);
+  [[noreturn]] void fatal_output_error(std::string_view message);
+  // The kind's fatal error for a qualifier name it does not know.
+  [[noreturn]] void unrecognized_qualifier(kind_code kind);
+
+ private:
+  // A frame is the bindings from `base` to the top of bindings_; frames of
+  // callers lie below. no_frame assigns and looks up globals only.
+  static constexpr std::size_t no_frame = static_cast<std::size_t>(-1);
+
+  struct binding {
+    std::string_view name;  // the syntax tree's bytes
+    template_value value;
+  };
+
+  struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using global_table = std::unordered_map<std::string, template_value, name_hash, std::equal_to<>>;
+
+  // Routines of the list now running, by name; the first definition of a
+  // name wins, as a walk from the head would find.
+  struct routine_index {
+    const definition_list* list = nullptr;
+    std::vector<std::pair<const definition*, std::string>> order;
+    std::unordered_map<std::string, const definition*, name_hash, std::equal_to<>> by_name;
+  };
+
+  void index_routines(const definition_list& routines);
+  const definition* find_routine(std::string_view name) const;
+  std::size_t open_frame(const definition& routine);
+  void close_frame(std::size_t base);
+
+  // Statements (statements.cpp, output_statements.cpp).
+  void execute(const statement* chain, std::size_t frame);
+  void execute_call(const call_statement& call, std::size_t frame);
+  void execute_for(const for_statement& loop, std::size_t frame);
+  void execute_print(const print_statement& print, std::size_t frame);
+  void execute_include(const include_statement& include, std::size_t frame);
+  void execute_pedigree(const call_statement& call, std::size_t frame);
+  void assign(std::string_view name, std::size_t frame);
+
+  // Expressions (expressions.cpp).
+  void evaluate(const expression& e, std::size_t frame);
+  void evaluate_variable(const variable& v, std::size_t frame);
+  void evaluate_name(std::string_view name, std::size_t frame);
+  void evaluate_arithmetic(const expression& e, std::size_t frame);
+  void evaluate_equals(const expression& e, std::size_t frame);
+  void evaluate_ordering(const expression& e, std::size_t frame);
+  void evaluate_concatenation(const expression& e, std::size_t frame);
+  bool computed_name(std::string_view name);
+  binding* find_binding(std::string_view name, std::size_t frame);
+
+  bool condition_of(const template_value& value);
+
+  std::array<template_value, value_stack_size> stack_;
+  std::size_t stack_depth_ = 0;
+  std::vector<binding> bindings_;
+  global_table globals_;
+  routine_index routines_;
+  int call_depth_ = 0;
+  int open_chains_ = 0;
+
+  std::array<qualifier_handler, kind_code_count> qualifier_handlers_{};
+  link_reader link_reader_ = nullptr;
+  option_hook option_hook_ = nullptr;
+  url_maker url_maker_ = nullptr;
+  pedigree_writer pedigree_writer_ = nullptr;
+
+  std::int16_t current_line_ = 0;
+  bool initialisation_mode_ = false;
+  bool top_level_page_ = false;
+  std::string pending_output_file_;
+  output_sink output_;
+  struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, file_closer> page_file_;  // created by the first output
+};
+
+}  // namespace kfo

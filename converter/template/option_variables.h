@@ -1,0 +1,56 @@
+// The global variables that the converter itself creates and reads.
+//
+// Every setting is a global variable of the template language. The option
+// hook runs after each assignment that reaches a global: when the name is
+// one of the option names (exactly, letter case included) and the value
+// passes its check, the hook copies it into the option store that the
+// other subsystems read. The variable always keeps the assigned value, so
+// a rejected value shows in the variable but not in the setting.
+//
+// Choices where the option table is silent:
+//   GENERATE_FAMILIES  a non-integer is the same fatal "must receive an
+//                      integer value" as for the other generation switches.
+//   FILENAME_TEMPLATE  a null string sets "%s": page files are named by
+//                      their bare base names, and the setting is always a
+//                      usable format.
+//   LIVING_NOTE        a null string sets the empty text: the generated note
+//                      is still made, without words.
+//   LOCALE             a null string selects nothing (the locale stays as it
+//                      is); TODAY is refreshed all the same.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "interpreter.h"
+#include "value.h"
+
+namespace kfo {
+
+// The start-up text of VERSION, also the driver's banner.
+inline constexpr const char* version_text = "KINFOLIO v3.5e-WIN31 (Sep 26 1998)";
+
+// Makes `run` check option assignments (set_option_hook) and points
+// options().assign_character_set at the variable CHARACTER_SET of `run`,
+// so a GEDCOM header's CHAR line passes the same check and lock. `run`
+// must outlive every later GEDCOM read.
+void install_option_variables(interpreter& run);
+
+// The hook itself, for an interpreter that wants the checks alone.
+void check_option_variable(interpreter& run, std::string_view name, const template_value& value);
+
+// Creates the variables of the start-up list, in its order, each through
+// the assignment path so that the hook (installed first) fills the option
+// store. Called in initialisation mode, so no warnings are printed.
+void set_defaults(interpreter& run);
+
+// Sets TODAY to the current time (no hook runs).
+void refresh_today(interpreter& run);
+
+// "%c %Z" of `now`, as local time or as Coordinated Universal Time, in the
+// current locale; at most 63 bytes. Empty when the time cannot be broken
+// down or its text does not fit.
+std::string today_text(std::time_t now, bool local_time);
+
+}  // namespace kfo

@@ -1,0 +1,41 @@
+// Where `print` writes: a C stdio stream (a page file, standard output) or,
+// as a test seam, a string in memory. A sink never owns what it points at.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kfo {
+
+class output_sink {
+ public:
+  // No destination.
+  output_sink() = default;
+  static output_sink stream(std::FILE* file) {
+    output_sink sink;
+    sink.file_ = file;
+    return sink;
+  }
+  static output_sink memory(std::string* text) {
+    output_sink sink;
+    sink.memory_ = text;
+    return sink;
+  }
+
+  bool is_open() const { return file_ != nullptr || memory_ != nullptr; }
+  std::FILE* file() const { return file_; }
+
+  void write(std::string_view bytes) const {
+    if (file_ != nullptr)
+      std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    else if (memory_ != nullptr)
+      memory_->append(bytes);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string* memory_ = nullptr;
+};
+
+}  // namespace kfo

@@ -1,0 +1,257 @@
+// print, debug and include, and the page file that the first output of a
+// routine creates.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "interpreter_test_support.h"
+#include "option_store.h"
+
+namespace kfo {
+namespace {
+
+using testing_support::output_error;
+using testing_support::run_program;
+using testing_support::run_result;
+using testing_support::template_program;
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return "<missing>";
+  std::string text;
+  char block[256];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  std::fclose(file);
+  return text;
+}
+
+void write_file(const fs::path& path, std::string_view text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+struct print_case {
+  const char* body;
+  const char* printed;
+};
+
+const print_case print_cases[] = {
+    {"print ;", "\n"},
+    {"print ,", ""},
+    {"print 1 -2 ;", "1-2\n"},
+    {"print \"a\" \"b\" ,", "ab"},
+    {"print \"<A HREF=\\\"x\\\">&amp;</A>\" ;", "<A HREF=\"x\">&amp;</A>\n"},
+    {"print \"tab\\tend\\n\" , print \"x\" ;", "tab\tend\nx\n"},
+};
+
+TEST(TemplatePrint, WritesItemsWithoutSeparators) {
+  for (const print_case& c : print_cases) {
+    SCOPED_TRACE(c.body);
+    run_result result = run_program(std::string("define main { ") + c.body + " }");
+    EXPECT_EQ(result.output, c.printed);
+    EXPECT_EQ(result.console, "");
+  }
+}
+
+TEST(TemplateDebug, WritesOnTheConsoleEvenWithAPageOpen) {
+  run_result result = run_program("define main { print \"page\" ; debug \"n=\" 5 ; debug \"x\" , }");
+  EXPECT_EQ(result.output, "page\n");
+  EXPECT_EQ(result.console, "n=5\nx");
+  EXPECT_EQ(result.error_file, "");
+}
+
+class TemplatePageFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::path(::testing::TempDir()) /
+                 ("kfo_pages_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  // Runs `main` with no output stream, as the driver runs a page routine.
+  run_result run_page(interpreter& run, const char* text, const fs::path& page) {
+    run_result result;
+    template_program program(text);
+    EXPECT_TRUE(program.parsed());
+    run.set_pending_output_file(page.string());
+    report().capture(&result.console, &result.error_file);
+    run.run_routine(program.tree(), "main");
+    report().stop_capture();
+    return result;
+  }
+
+  fs::path directory_;
+};
+
+TEST_F(TemplatePageFile, FirstPrintCreatesThePendingFile) {
+  interpreter run;
+  fs::path page = directory_ / "g0000001.htm";
+  run_result result = run_page(run, "define main { print \"<P>\" ; print 42 , }", page);
+  EXPECT_EQ(result.console, "Creating " + page.string() + "\n");
+  run.close_output();
+  EXPECT_EQ(read_file(page), "<P>\n42");
+}
+
+TEST_F(TemplatePageFile, NextRoutineClosesTheFileAndReplacesAnExistingOne) {
+  interpreter run;
+  fs::path first = directory_ / "first.htm";
+  fs::path second = directory_ / "second.htm";
+  write_file(second, "old contents that are longer");
+  run_page(run, "define main { print \"one\" ; }", first);
+  run_page(run, "define main { print \"two\" ; }", second);
+  EXPECT_EQ(read_file(first), "one\n");
+  run.close_output();
+  EXPECT_EQ(read_file(second), "two\n");
+}
+
+TEST_F(TemplatePageFile, RoutineThatPrintsNothingLeavesNoFile) {
+  interpreter run;
+  fs::path page = directory_ / "empty.htm";
+  run_result result = run_page(run, "define main { if 0 then print \"x\" ; end debug \"d\" ; }", page);
+  run.close_output();
+  EXPECT_EQ(result.console, "d\n");
+  EXPECT_FALSE(fs::exists(page));
+}
+
+TEST_F(TemplatePageFile, EmptyPendingNameMeansNoDestination) {
+  interpreter run;
+  // The qualifier on an integer would end the run if the item were evaluated.
+  run_result result = run_page(run, "define main { print 5 ; print n.next ; }", "");
+  EXPECT_EQ(result.console, "");
+}
+
+TEST_F(TemplatePageFile, FailedCreationWarnsOnceAndLaterPrintsWriteNothing) {
+  interpreter run;
+  fs::path page = directory_ / "no_such_directory" / "g.htm";
+  run_result result = run_page(run, "define main { print \"a\" ; print n.next ; print \"b\" ; }", page);
+  EXPECT_EQ(result.console,
+            "Creating " + page.string() + "\nFailed to create output_file file " + page.string() + "\n");
+  EXPECT_EQ(result.error_file, "Failed to create output file " + page.string() + "\n");
+  EXPECT_EQ(run.pending_output_file(), "");
+}
+
+TEST_F(TemplatePageFile, IncludeCopiesAFileAndCreatesThePageLikePrint) {
+  interpreter run;
+  fs::path extra = directory_ / "I1.inc";
+  write_file(extra, "<IMG SRC=\"a.gif\">\nline two\n");
+  fs::path page = directory_ / "page.htm";
+  std::string text = "define main { include \"" + extra.string() + "\" print \"end\" ; }";
+  run_result result = run_page(run, text.c_str(), page);
+  run.close_output();
+  EXPECT_EQ(result.console, "Creating " + page.string() + "\n");
+  EXPECT_EQ(read_file(page), "<IMG SRC=\"a.gif\">\nline two\nend\n");
+}
+
+TEST_F(TemplatePageFile, IncludeOfAMissingFileSaysNothingAndCreatesNothing) {
+  interpreter run;
+  run.set_global("NULL_TEXT", template_value::null_string());
+  fs::path page = directory_ / "page.htm";
+  std::string text = "define main { include \"" + (directory_ / "I9.inc").string() + "\" include NULL_TEXT }";
+  run_result result = run_page(run, text.c_str(), page);
+  run.close_output();
+  EXPECT_EQ(result.console, "");
+  EXPECT_FALSE(fs::exists(page));
+}
+
+TEST(TemplateInclude, NonStringWarnsAndWritesNothing) {
+  run_result result = run_program("define main {\n print \"a\" ,\n include 5\n}");
+  EXPECT_EQ(result.output, "a");
+  EXPECT_EQ(result.console, output_error(3, "Non-string supplied as argument to `include'"));
+}
+
+TEST(TemplateOutputStream, CallerStreamStaysOpen) {
+  interpreter run;
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  template_program program("define main { print \"to the stream\" ; }");
+  ASSERT_TRUE(program.parsed());
+  run.run_routine(program.tree(), "main", output_sink::stream(stream));
+  std::string later;
+  run.run_routine(program.tree(), "main", output_sink::memory(&later));
+  EXPECT_EQ(std::fputs("still open\n", stream) >= 0, true);
+  std::rewind(stream);
+  char text[64] = {};
+  std::size_t got = std::fread(text, 1, sizeof text - 1, stream);
+  std::fclose(stream);
+  EXPECT_EQ(std::string(text, got), "to the stream\nstill open\n");
+  EXPECT_EQ(later, "to the stream\n");
+}
+
+// The chart itself is drawn by the hook; here: which argument it gets, the
+// depth, the page it writes into, and when it is not drawn at all.
+struct pedigree_record {
+  const void* individual = nullptr;
+  int depth = 0;
+  int calls = 0;
+};
+pedigree_record pedigree_seen;
+
+void fake_pedigree(interpreter& run, const void* individual, int depth) {
+  pedigree_seen.individual = individual;
+  pedigree_seen.depth = depth;
+  ++pedigree_seen.calls;
+  run.destination()->write("<PRE>chart</PRE>\n");
+}
+
+class TemplatePedigree : public TemplatePageFile {
+ protected:
+  void SetUp() override {
+    TemplatePageFile::SetUp();
+    saved_depth_ = options().pedigree_depth;
+    pedigree_seen = {};
+  }
+  void TearDown() override {
+    options().pedigree_depth = saved_depth_;
+    TemplatePageFile::TearDown();
+  }
+  std::int16_t saved_depth_ = 0;
+};
+
+TEST_F(TemplatePedigree, DrawsTheFirstArgumentIntoThePage) {
+  int person = 0;
+  interpreter run;
+  run.set_pedigree_writer(fake_pedigree);
+  options().pedigree_depth = 3;
+  fs::path page = directory_ / "page.htm";
+  run.push(template_value::reference(KIND_INDIVIDUAL, &person));
+  run_result result = run_page(run, "define main i { pedigree i \"ignored\" ; print \"after\" ; }", page);
+  run.close_output();
+  EXPECT_EQ(pedigree_seen.calls, 1);
+  EXPECT_EQ(pedigree_seen.individual, &person);
+  EXPECT_EQ(pedigree_seen.depth, 3);
+  EXPECT_EQ(result.console, "Creating " + page.string() + "\n");
+  EXPECT_EQ(read_file(page), "<PRE>chart</PRE>\nafter\n");
+}
+
+TEST_F(TemplatePedigree, DepthZeroDrawsNothingAndCreatesNoPage) {
+  interpreter run;
+  run.set_pedigree_writer(fake_pedigree);
+  options().pedigree_depth = 0;
+  fs::path page = directory_ / "page.htm";
+  run.push(template_value::reference(KIND_INDIVIDUAL, nullptr));
+  run_page(run, "define main i { pedigree i ; }", page);
+  run.close_output();
+  EXPECT_EQ(pedigree_seen.calls, 0);
+  EXPECT_FALSE(fs::exists(page));
+}
+
+TEST_F(TemplatePedigree, RoutineOfThatNameTakesPrecedence) {
+  interpreter run;
+  run.set_pedigree_writer(fake_pedigree);
+  options().pedigree_depth = 2;
+  run_result result = run_program(run, "define main { pedigree 5 ; }\ndefine pedigree x { print \"own \" x ; }");
+  EXPECT_EQ(pedigree_seen.calls, 0);
+  EXPECT_EQ(result.output, "own 5\n");
+}
+
+}  // namespace
+}  // namespace kfo

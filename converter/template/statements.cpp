@@ -1,0 +1,105 @@
+// Statement execution: calls, assignments, if, while and for. The output
+// statements are in output_statements.cpp.
+#include "interpreter.h"
+#include "option_store.h"
+
+namespace kfo {
+
+namespace {
+constexpr std::string_view first_qualifier = "FIRST";
+constexpr std::string_view next_qualifier = "NEXT";
+constexpr std::string_view builtin_pedigree = "pedigree";
+}  // namespace
+
+// The current line is left at the last statement begun, also when a nested
+// chain ends: errors in a loop condition name the body's last statement.
+void interpreter::execute(const statement* chain, std::size_t frame) {
+  ++open_chains_;
+  for (const statement* s = chain; s != nullptr; s = s->next) {
+    current_line_ = s->line;
+    switch (s->kind) {
+      case statement_kind::call:
+        execute_call(*s->call, frame);
+        break;
+      case statement_kind::print:
+        execute_print(*s->print, frame);
+        break;
+      case statement_kind::assignment:
+        evaluate(*s->assignment->value, frame);
+        assign(s->assignment->variable_name, frame);
+        break;
+      case statement_kind::if_then:
+        evaluate(*s->if_then->condition, frame);
+        execute(pop_condition() ? s->if_then->then_part : s->if_then->else_part, frame);
+        break;
+      case statement_kind::while_do:
+        for (;;) {
+          evaluate(*s->while_do->condition, frame);
+          if (!pop_condition()) break;
+          execute(s->while_do->body, frame);
+        }
+        break;
+      case statement_kind::for_in:
+        execute_for(*s->for_in, frame);
+        break;
+      case statement_kind::include:
+        execute_include(*s->include, frame);
+        break;
+    }
+  }
+  --open_chains_;
+}
+
+// Actuals are held last-first, so the first actual ends on top of the stack
+// for the callee's first formal. Their number is not checked against the
+// formals: surplus values stay on the stack.
+void interpreter::execute_call(const call_statement& call, std::size_t frame) {
+  const definition* callee = find_routine(call.routine);
+  if (callee == nullptr) {
+    if (call.routine == builtin_pedigree) {
+      execute_pedigree(call, frame);
+      return;
+    }
+    fatal_output_error("Call to function not defined in template");
+  }
+  for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
+    evaluate(*actual->value, frame);
+  if (call_depth_ == max_call_depth || open_chains_ >= max_open_chains)
+    fatal_output_error("Routine calls nested too deeply");
+  ++call_depth_;
+  std::size_t callee_frame = open_frame(*callee);
+  execute(callee->body, callee_frame);
+  close_frame(callee_frame);
+  --call_depth_;
+}
+
+// The chart is drawn into the current output, which it creates like a
+// print when the routine has not written yet.
+void interpreter::execute_pedigree(const call_statement& call, std::size_t frame) {
+  for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
+    evaluate(*actual->value, frame);
+  template_value person = pop();
+  if (person.kind() != KIND_INDIVIDUAL) fatal_output_error("Pedigree called with argument not an individual");
+  int depth = options().pedigree_depth;
+  if (depth == 0 || pedigree_writer_ == nullptr) return;
+  if (destination() == nullptr) return;
+  pedigree_writer_(*this, person.object(), depth);
+}
+
+// The list value is its first element: each round binds the element that
+// FIRST gives and then steps on with NEXT.
+void interpreter::execute_for(const for_statement& loop, std::size_t frame) {
+  evaluate(*loop.list, frame);
+  template_value cursor = pop();
+  while (condition_of(cursor)) {
+    push(cursor);
+    apply_qualifier(first_qualifier);
+    assign(loop.loop_variable, frame);
+    execute(loop.body, frame);
+    push(std::move(cursor));
+    apply_qualifier(next_qualifier);
+    cursor = pop();
+  }
+}
+
+}  // namespace kfo

@@ -1,0 +1,60 @@
+#include "string_qualifiers.h"
+
+#include "bytes.h"
+#include "interpreter.h"
+
+namespace kfo {
+
+namespace {
+
+// Only the space character separates words.
+constexpr char blank = ' ';
+
+void first_word(std::string& text) {
+  std::size_t end = text.find(blank);
+  if (end != std::string::npos) text.resize(end);
+}
+
+void after_first_word(std::string& text) {
+  std::size_t end = text.find(blank);
+  std::size_t rest = end == std::string::npos ? std::string::npos : text.find_first_not_of(blank, end);
+  if (rest == std::string::npos)
+    text.clear();
+  else
+    text.erase(0, rest);
+}
+
+void upper_case(std::string& text) {
+  for (char& c : text) c = ascii_upper(c);
+}
+
+void lower_case(std::string& text) {
+  for (char& c : text) c = ascii_lower(c);
+}
+
+struct string_qualifier_row {
+  std::string_view name;
+  void (*transform)(std::string& text);
+};
+
+constexpr string_qualifier_row string_qualifiers[] = {
+    {"FIRST", first_word},
+    {"NEXT", after_first_word},
+    {"UPPER", upper_case},
+    {"LOWER", lower_case},
+};
+
+}  // namespace
+
+void string_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  for (const string_qualifier_row& row : string_qualifiers) {
+    if (!equals_ignoring_case(name, row.name)) continue;
+    std::string text = subject.take_text();
+    row.transform(text);
+    run.push(template_value::string(std::move(text)));
+    return;
+  }
+  run.unrecognized_qualifier(KIND_STRING);
+}
+
+}  // namespace kfo

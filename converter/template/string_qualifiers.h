@@ -1,0 +1,16 @@
+// The qualifiers of string values. A string is also the list of its
+// blank-separated words: FIRST is the first word, NEXT the rest.
+#pragma once
+
+#include <string_view>
+
+#include "value.h"
+
+namespace kfo {
+
+class interpreter;
+
+// The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER.
+void string_qualifier(interpreter& run, template_value& subject, std::string_view name);
+
+}  // namespace kfo
