@@ -3,6 +3,10 @@
 // arena goes away with its database; nothing is freed piecemeal, so there is
 // no per-object bookkeeping, which is what keeps a million-person database
 // small. Only trivially destructible types may live here.
+//
+// Objects and texts are carved from separate blocks: texts need no
+// alignment, so none is wasted behind them, and the newest text can grow
+// in place while structures are made in between.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +28,7 @@ class arena {
   template <class T>
   T* make() {
     static_assert(std::is_trivially_destructible_v<T>, "arena objects are never destroyed");
-    return new (allocate(sizeof(T), alignof(T))) T{};
+    return new (allocate(objects_, sizeof(T), alignof(T))) T{};
   }
 
   // A NUL-terminated copy; the empty text shares one static string.
@@ -34,8 +38,8 @@ class arena {
 
   // Appends `tail` to a string made by copy() or append() whose length is
   // `length`, and returns the result. The string grows in place when it is
-  // the newest allocation; otherwise it moves, and the old bytes are lost.
-  // A text continued by many lines therefore costs linear time and space.
+  // the newest text; otherwise it moves, and the old bytes are lost. A
+  // text continued by many lines therefore costs linear time and space.
   const char* append(const char* text, std::size_t length, std::string_view tail);
 
   // Bytes handed out so far, and bytes reserved in blocks.
@@ -43,13 +47,18 @@ class arena {
   std::size_t reserved() const { return reserved_; }
 
  private:
-  void* allocate(std::size_t size, std::size_t alignment);
-  char* allocate_chars(std::size_t size);
-  void new_block(std::size_t at_least);
+  struct region {
+    std::byte* top = nullptr;    // next free byte of the current block
+    std::byte* limit = nullptr;  // end of the current block
+    std::size_t room() const { return static_cast<std::size_t>(limit - top); }
+  };
+
+  void* allocate(region& where, std::size_t size, std::size_t alignment);
+  void new_block(region& where, std::size_t at_least);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  std::byte* top_ = nullptr;    // next free byte of the current block
-  std::byte* limit_ = nullptr;  // end of the current block
+  region objects_;
+  region texts_;
   std::size_t used_ = 0;
   std::size_t reserved_ = 0;
 };

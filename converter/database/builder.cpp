@@ -27,6 +27,13 @@ gedcom_line builder::hold(const gedcom_node& node) {
   return line;
 }
 
+const char* builder::keep_shared(std::string_view text) {
+  // Long texts are rarely repeated; pooling them would only cost a slot.
+  constexpr std::size_t longest_shared = 128;
+  if (text.size() > longest_shared) return keep(text);
+  return db.shared_texts.intern(db.memory, text);
+}
+
 bool builder::next_record(gedcom_line& line) {
   const gedcom_node* node = reader_.next_sibling();
   if (node == nullptr) return false;

@@ -61,6 +61,8 @@ class builder {
   }
 
   const char* keep(std::string_view text) { return db.memory.copy(text); }
+  // For texts that recur across a file (places, surnames): stored once.
+  const char* keep_shared(std::string_view text);
   template <class T>
   T* make() {
     return db.memory.make<T>();

@@ -64,6 +64,26 @@ std::string quoted(const char* text) {
 
 std::string tag_text(const tag_entry* tag) { return tag != nullptr ? tag->tag : "-"; }
 
+// "name=value", built by appending (GCC 12 warns falsely about inserting
+// a literal in front of a temporary string).
+std::string setting(const char* name, const std::string& value) {
+  std::string out = name;
+  out += '=';
+  out += value;
+  return out;
+}
+
+// The words of one dump line, separated by blanks.
+std::string words(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += part;
+  }
+  return out;
+}
+
 struct cell_tag {
   std::int16_t code;
   const char* text;
@@ -120,12 +140,12 @@ class dumper {
   }
 
   void header(const gedcom_header& header) {
-    line(0, "header character_set=" + quoted(header.character_set));
+    line(0, words({"header", setting("character_set", quoted(header.character_set))}));
     cells(1, header.groups);
   }
 
   void individual(const individual_record& person) {
-    std::string text = "individual " + xref(person.xref);
+    std::string text = words({"individual", xref(person.xref)});
     if (person.sex != '\0') text += format(" sex=%c", person.sex);
     if (person.serial != 0) text += format(" serial=%d", person.serial);
     line(0, text);
@@ -138,7 +158,7 @@ class dumper {
   }
 
   void family(const family_record& family) {
-    std::string text = "family " + xref(family.xref);
+    std::string text = words({"family", xref(family.xref)});
     if (family.serial != 0) text += format(" serial=%d", family.serial);
     line(0, text);
     if (family.husband != nullptr) labelled_link(1, "husband", *family.husband);
@@ -148,7 +168,7 @@ class dumper {
 
   template <class Record>
   void record(const char* name, const Record& record) {
-    line(0, std::string(name) + " " + xref(record.xref));
+    line(0, words({name, xref(record.xref)}));
     cells(1, record.groups);
   }
 
@@ -176,7 +196,7 @@ class dumper {
 
   void labelled_link(int depth, const char* label, const cross_reference& link) {
     std::string text = format("%s: link %s", label, kind_name(link.expected_kind));
-    if (link.id != nullptr) text += " " + quoted(link.id);
+    if (link.id != nullptr) text = words({text, quoted(link.id)});
     if (link.line != 0) text += format(" line %d", link.line);
     if (link.id != nullptr && links_pending_) {
       line(depth, text + " -> pending");
@@ -188,7 +208,7 @@ class dumper {
     }
     const char* target_xref = record_xref(link.expected_kind, link.target);
     if (target_xref != nullptr) {
-      line(depth, text + " -> " + kind_name(link.expected_kind) + " " + quoted(target_xref));
+      line(depth, words({text, "->", kind_name(link.expected_kind), quoted(target_xref)}));
       return;
     }
     // Only inline notes are reached without an identifier; they are owned
@@ -236,7 +256,7 @@ class dumper {
       case KIND_ADDRESS: return each<address_record>(cell, [&](auto& a) { plain(depth, "address", a.groups); });
       case KIND_REFERENCE:
         return each<reference_structure>(cell, [&](auto& r) {
-          line(depth, "reference " + quoted(r.number) + (r.type != nullptr ? " type=" + quoted(r.type) : ""));
+          line(depth, words({"reference", quoted(r.number), r.type != nullptr ? setting("type", quoted(r.type)) : ""}));
         });
       case KIND_DATE: return each<date_record>(cell, [&](auto& d) { date(depth, d); });
       case item_association:
@@ -255,7 +275,7 @@ class dumper {
   }
 
   void date(int depth, const date_record& date) {
-    std::string text = "date " + quoted(date.string);
+    std::string text = words({"date", quoted(date.string)});
     if (date.parsed == nullptr) {
       text += " rejected";
     } else {
@@ -267,19 +287,19 @@ class dumper {
 
   void event_details(int depth, const event_structure& event) {
     if (event.date != nullptr) date(depth, *event.date);
-    if (event.place != nullptr) line(depth, "place " + quoted(event.place->name));
+    if (event.place != nullptr) line(depth, words({"place", quoted(event.place->name)}));
     cells(depth, event.groups);
   }
 
   void event(int depth, const event_structure& event) {
-    line(depth, "event " + tag_text(event.tag) + " " + quoted(event.value));
+    line(depth, words({"event", tag_text(event.tag), quoted(event.value)}));
     event_details(depth + 1, event);
   }
 
   // Items of a tag cell are value items; the attributes category holds
   // attributes proper.
   void attribute(int depth, bool in_category, const attribute_structure& attribute) {
-    line(depth, (in_category ? "attribute " : "value ") + tag_text(attribute.tag) + " " + quoted(attribute.text));
+    line(depth, words({in_category ? "attribute" : "value", tag_text(attribute.tag), quoted(attribute.text)}));
     if (attribute.detail != nullptr) {
       line(depth + 1, "detail");
       event_details(depth + 2, *attribute.detail);
@@ -287,9 +307,9 @@ class dumper {
   }
 
   void ordinance(int depth, const ordinance_structure& ordinance) {
-    line(depth, "ordinance " + tag_text(ordinance.tag));
+    line(depth, words({"ordinance", tag_text(ordinance.tag)}));
     if (ordinance.date != nullptr) date(depth + 1, *ordinance.date);
-    if (ordinance.place != nullptr) line(depth + 1, "place " + quoted(ordinance.place->name));
+    if (ordinance.place != nullptr) line(depth + 1, words({"place", quoted(ordinance.place->name)}));
     cells(depth + 1, ordinance.groups);
   }
 
@@ -300,9 +320,9 @@ class dumper {
   }
 
   void text(int depth, const char* label, const text_structure& first) {
-    line(depth, std::string(label) + " " + tag_text(first.tag) + " " + quoted(first.text));
+    line(depth, words({label, tag_text(first.tag), quoted(first.text)}));
     for (const text_structure* more = first.cont; more != nullptr; more = more->cont)
-      line(depth + 1, "cont " + tag_text(more->tag) + " " + quoted(more->text));
+      line(depth + 1, words({"cont", tag_text(more->tag), quoted(more->text)}));
   }
 
   void citation(int depth, const source_citation& citation) {

@@ -1,6 +1,7 @@
 // A printable form of the database, one line per record, structure, cell
 // or link, indented by nesting, so that a test compares whole databases
-// and a failure reads as a diff.
+// and a failure reads as a diff. Links are followed once resolve_links has
+// run; before, those with an identifier show as pending.
 #pragma once
 
 #include <string>

@@ -48,18 +48,6 @@ class database_test : public ::testing::Test {
     return dump_database(db);
   }
 
-  // The lines of a dump from the first line that starts with `prefix`
-  // up to the next line at the same indentation; for tests that look at
-  // one record of a larger fixture.
-  static std::string section(const std::string& dump, std::string_view prefix) {
-    std::size_t start = dump.find("\n" + std::string(prefix));
-    if (start == std::string::npos) return "";
-    ++start;
-    std::size_t end = dump.find('\n', start);
-    while (end != std::string::npos && end + 1 < dump.size() && dump[end + 1] == ' ') end = dump.find('\n', end + 1);
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
-  }
-
   database db;
   std::string console;
   std::string error_file;

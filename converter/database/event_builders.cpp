@@ -41,7 +41,7 @@ bool read_event_detail(builder& b, event_structure& event) {
       default: return;
     }
   });
-  return known_tag_seen;
+  return true;
 }
 
 void build_attribute(builder& b, const gedcom_line& line, tag_group*& groups) {
@@ -79,7 +79,7 @@ void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups) {
 
 place_structure* build_place(builder& b, const gedcom_line& line) {
   auto* place = b.make<place_structure>();
-  place->name = b.keep(line.value);
+  place->name = b.keep_shared(line.value);
   return place;
 }
 

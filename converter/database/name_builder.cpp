@@ -44,7 +44,7 @@ name_structure* build_name(builder& b, const gedcom_line& line, tag_group*& grou
   if (end > start) {
     if (options().upper_case_surnames != 0)
       for (std::size_t i = start; i < end; ++i) full_name[i] = latin1_upper(full_name[i]);
-    name->surname = b.keep(std::string_view(full_name + start, end - start));
+    name->surname = b.keep_shared(std::string_view(full_name + start, end - start));
   } else {
     name->surname = "";
   }

@@ -25,6 +25,7 @@
 #include "dates.h"
 #include "kind_codes.h"
 #include "tag_table.h"
+#include "text_pool.h"
 #include "xref_table.h"
 
 namespace kfo {
@@ -279,6 +280,10 @@ class database {
   std::int32_t structure_serial = 0;
 
   xref_table xrefs;
+
+  // Places and surnames, and date values with their parsed forms.
+  text_pool shared_texts;
+  text_pool date_texts;
 };
 
 // The cell of an owner with this tag code, or this category; nullptr when

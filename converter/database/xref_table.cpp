@@ -4,6 +4,7 @@
 
 #include "records.h"
 #include "reporter.h"
+#include "text_pool.h"
 
 namespace kfo {
 
@@ -14,20 +15,6 @@ constexpr const char* missing_id_message = "Missing/incorrect cross-reference ID
 constexpr const char* undefined_id_message = "Undefined cross-reference ID: '%s' at GEDCOM line %ld\n";
 constexpr const char* wrong_kind_message =
     "Cross-reference ID '%s' points to object of incorrect type at GEDCOM line %ld\n";
-
-// FNV-1a with a final avalanche, so that identifiers differing only in
-// their last digits spread over the whole table.
-std::uint32_t identifier_hash(std::string_view identifier) {
-  std::uint32_t h = 2166136261u;
-  for (char c : identifier) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 16777619u;
-  }
-  h ^= h >> 16;
-  h *= 0x85EBCA6Bu;
-  h ^= h >> 13;
-  return h;
-}
 
 // Every record kind starts with its xref; the table reads its keys there.
 const char* record_xref(std::int16_t kind, const void* record) {
@@ -70,7 +57,7 @@ void xref_table::grow() {
 bool xref_table::define(const char* identifier, const void* record, std::int16_t kind) {
   // At most three quarters full, so that probe runs stay short.
   if ((count_ + 1) * 4 > slots_.size() * 3) grow();
-  std::uint32_t hash = identifier_hash(identifier);
+  std::uint32_t hash = text_hash(identifier);
   slot& s = slots_[find_slot(identifier, hash)];
   if (s.kind != 0) return false;
   s = slot{record, hash, kind};
@@ -80,7 +67,7 @@ bool xref_table::define(const char* identifier, const void* record, std::int16_t
 
 xref_lookup xref_table::lookup(std::string_view identifier) const {
   if (slots_.empty()) return {0, nullptr};
-  const slot& s = slots_[find_slot(identifier, identifier_hash(identifier))];
+  const slot& s = slots_[find_slot(identifier, text_hash(identifier))];
   return {s.kind, s.record};
 }
 
@@ -113,6 +100,16 @@ cross_reference* make_link(database& db, std::string_view value, const char* tag
   if (!value.empty() && value.front() == '@') {
     std::string_view id = value.substr(1);
     id = id.substr(0, id.find('@'));
+    // A link back to a record of the expected kind cannot come out
+    // otherwise later (the first definition stays), so it is resolved
+    // now and shares the record's identifier. All others wait, so that
+    // their messages come in the order of resolution.
+    xref_lookup found = db.xrefs.lookup(id);
+    if (found.kind != 0 && found.kind == expected_kind) {
+      link->id = record_xref(found.kind, found.record);
+      link->target = found.record;
+      return link;
+    }
     link->id = db.memory.copy(id);
     db.xrefs.push_pending(link);
   } else {

@@ -8,13 +8,19 @@
 
 #include "command_line.h"
 #include "gedcom_input.h"
+#include "index_shape.h"
+#include "index_tree.h"
 #include "interpreter.h"
+#include "layout.h"
 #include "option_store.h"
+#include "phases.h"
 #include "record_sorting.h"
 #include "records.h"
 #include "reporter.h"
 #include "run_setup.h"
+#include "surname_index.h"
 #include "tag_table.h"
+#include "url.h"
 #include "xref_table.h"
 
 namespace kfo {
@@ -40,6 +46,43 @@ void enter_destination_directory() {
   ::mkdir(destination->c_str(), 0777);  // an existing directory is fine
   if (::chdir(destination->c_str()) != 0)
     report().fatal(format("Unable to create destination directory '%s'\n", destination->c_str()));
+}
+
+// The phases, each while its switch is on; a routine of an earlier phase
+// may still switch a later one off.
+void write_site(interpreter& run, const definition_list& program, database& db, std::int16_t depth) {
+  const option_store& settings = options();
+  page_phases phases(run, program, db.individual_count);
+  if (settings.generate_index != 0) {
+    report().note("Generating index files\n");
+    static index_tree persons;
+    static surname_tree surnames;
+    build_index_tree(persons, db.individuals.first, db.individual_count, settings.index_width, depth);
+    build_surname_index(surnames, db.individuals.first, persons, settings.surname_width);
+    phases.write_index_pages(persons);
+    phases.write_surname_pages(surnames);
+  }
+  if (settings.generate_mustra != 0) phases.write_mustra_file(db.individuals.first);
+  if (settings.generate_sources != 0) {
+    report().note("Generating sources files\n");
+    phases.write_source_pages(db.sources.first);
+  }
+  if (settings.generate_notes != 0) {
+    report().note("Generating notes files\n");
+    phases.write_note_pages(db.notes.first);
+  }
+  if (settings.generate_individuals != 0) {
+    report().note("Resorting individuals\n");
+    sort_output_order_individuals(db);
+    report().note("Generating individuals files\n");
+    phases.write_individual_pages(db.individuals.first);
+  }
+  if (settings.generate_families != 0) {
+    report().note("Sorting families\n");
+    sort_output_order_families(db);
+    report().note("Generating families files\n");
+    phases.write_family_pages(db.families.first);
+  }
 }
 
 }  // namespace
@@ -68,6 +111,8 @@ int run_converter(int argc, const char* const* argv) {
   resolve_links(db);
   report().note(summary_line(reading, db));
   publish_counts(run, db);
+  compute_layout(run, db.individual_count);
+  install_url_maker(run, db.individual_count);
 
   run.set_initialisation_mode(false);
   enter_destination_directory();
@@ -76,7 +121,9 @@ int run_converter(int argc, const char* const* argv) {
   sort_index_order(db);
   number_individuals(db);
   number_families(db);
+  std::int16_t depth = index_depth(db.individual_count, options().index_width);
 
+  write_site(run, *setup.output_program, db, depth);
   run.close_output();
   report().note("Processing complete\n");
   std::fflush(nullptr);

@@ -1,4 +1,6 @@
 // The character-set input filters (Part 2.3) and the byte-order marks.
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,70 @@ TEST_F(filter_test, an_earlier_choice_keeps_the_plain_filter_for_the_whole_file)
   choose_character_set("ANSI");
   EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 CHAR ANSEL\n1 NOTE \xE2" "e\n"),
             "1: 0 - HEAD []\n2: 1 - CHAR [ANSEL]\n3: 1 - NOTE [\xE2" "e]\n");
+}
+
+}  // namespace
+}  // namespace kfo
+
+namespace kfo {
+namespace {
+
+// The reader copies runs of unchanged bytes in bulk; what it reads must be
+// exactly what the filter delivers byte by byte. Reading the filter's own
+// output with the plain filter (it holds no carriage returns) gives the
+// byte-by-byte lines to compare with.
+std::string walk_file(const std::string& bytes) {
+  std::FILE* stream = std::tmpfile();
+  EXPECT_NE(stream, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  std::rewind(stream);
+  byte_source source(stream);
+  line_reader reader;
+  reader.reset(source, "t.ged");
+  std::string out = testing::walk(reader);
+  std::fclose(stream);
+  return out;
+}
+
+TEST_F(filter_test, bulk_copying_reads_what_the_filter_delivers_byte_by_byte) {
+  std::mt19937 random(7);
+  const std::string alphabet = "0 1 2 3 @@ NAME NOTE \r\n\r\n\n\n\r xy\xE2\xE8\xA6\xA7\xB8\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x14\x15\x7F\xFF\x81\xE1";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (input_filter_kind kind : {input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8,
+                                 input_filter_kind::plain}) {
+    for (std::int16_t code_page : {850, 437, 863}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(kind) << " " << code_page);
+      options().dos_code_page = code_page;
+      // Large enough to cross the source's 256 KiB blocks in a file.
+      std::string input = "0 HEAD\n";
+      while (input.size() < 600 * 1024) input += alphabet[pick(random)];
+      options().input_filter = kind;
+      std::string by_byte = filtered(input);
+      std::string bulk_memory = walk_bytes(input);
+      std::string bulk_file = walk_file(input);
+      options().input_filter = input_filter_kind::plain;
+      std::string expected = walk_bytes(by_byte);
+      EXPECT_EQ(bulk_memory, expected);
+      EXPECT_EQ(bulk_file, expected);
+      console_.clear();
+      errors_.clear();
+    }
+  }
+}
+
+TEST_F(filter_test, line_end_and_diacritic_split_across_blocks_of_a_file) {
+  const std::size_t block = 256 * 1024;
+  for (input_filter_kind kind : {input_filter_kind::plain, input_filter_kind::ansel, input_filter_kind::ibm_pc}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    options().input_filter = kind;
+    std::string first = "0 NOTE ";
+    first += std::string(block - first.size() - 1, 'x');
+    EXPECT_EQ(walk_file(first + "\r\n0 TRLR\n"), "1: 0 - NOTE [" + first.substr(7) + "]\n2: 0 - TRLR []\n");
+  }
+  options().input_filter = input_filter_kind::ansel;
+  std::string line = "0 NOTE ";
+  line += std::string(block - line.size() - 1, 'x');
+  EXPECT_EQ(walk_file(line + "\xE2" "e\n"), "1: 0 - NOTE [" + line.substr(7) + "\xE9]\n");
 }
 
 }  // namespace

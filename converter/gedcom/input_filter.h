@@ -46,13 +46,26 @@ class input_filter {
     return next_plain(source);
   }
 
-  // True when the next bytes of the source would be delivered unchanged up
-  // to the next line end: the plain filter with nothing pending. The reader
-  // then copies them in bulk.
-  bool passes_bytes_through() const {
-    return pending_position_ == pending_end_ && file_encoding_ == encoding::as_chosen &&
-           options_.input_filter == input_filter_kind::plain;
+  // Which bytes the current filter would deliver unchanged, with nothing
+  // pending: the reader copies runs of them in bulk, up to a line end.
+  enum class pass_through : std::uint8_t {
+    none,          // every byte goes through next() (UTF-16, pending text)
+    all_but_cr,    // the plain filter: everything but a carriage return
+    translated,    // the IBM PC filter: everything but a carriage return, through code_page()
+    ascii_but_cr,  // ANSEL and UTF-8: bytes below 128 but a carriage return
+  };
+  pass_through bytes_passed_through() const {
+    if (pending_position_ != pending_end_ || file_encoding_ != encoding::as_chosen) return pass_through::none;
+    switch (options_.input_filter) {
+      case input_filter_kind::plain: return pass_through::all_but_cr;
+      case input_filter_kind::ansel:
+      case input_filter_kind::utf8: return pass_through::ascii_but_cr;
+      case input_filter_kind::ibm_pc: return pass_through::translated;
+    }
+    return pass_through::none;
   }
+  // The table of the IBM PC filter at this moment.
+  const code_page_table& code_page() const { return code_page_for(options_.dos_code_page); }
 
   // True while the current file is read as UTF-16 (test seam).
   bool reading_utf16() const { return file_encoding_ != encoding::as_chosen; }
@@ -77,7 +90,7 @@ class input_filter {
     int c = source.get();
     if (c < 0) return c;
     if (c == '\r') return line_end_after_cr(source);
-    return code_page_for(options_.dos_code_page)[static_cast<std::size_t>(c)];
+    return code_page()[static_cast<std::size_t>(c)];
   }
 
   int next_ansel(byte_source& source);

@@ -8,11 +8,6 @@ namespace kfo {
 
 namespace {
 
-// Line headers hold pointers and integers, nothing wider.
-constexpr std::size_t alignment = alignof(void*);
-
-constexpr std::size_t aligned(std::size_t size) { return (size + alignment - 1) & ~(alignment - 1); }
-
 char* system_block(std::size_t size) {
   void* block = std::malloc(size);
   if (block == nullptr) out_of_memory();
@@ -27,7 +22,7 @@ line_arena::~line_arena() {
 }
 
 void* line_arena::allocate(std::size_t size) {
-  size = aligned(size);
+  size = (size + alignment_ - 1) & ~(alignment_ - 1);
   if (size >= large_size) {
     char* block = system_block(size);
     large_blocks_.push_back({block, size});

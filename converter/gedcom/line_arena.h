@@ -12,13 +12,14 @@ namespace kfo {
 
 class line_arena {
  public:
-  line_arena() = default;
+  // Every allocation starts at a multiple of `alignment` (a power of two).
+  explicit line_arena(std::size_t alignment) : alignment_(alignment) {}
   ~line_arena();
   line_arena(const line_arena&) = delete;
   line_arena& operator=(const line_arena&) = delete;
 
-  // size bytes aligned for a line header; never nullptr (a failed
-  // allocation is the out-of-memory exit).
+  // size bytes, aligned; never nullptr (a failed allocation is the
+  // out-of-memory exit).
   void* allocate(std::size_t size);
   // Frees `block` when it is the most recent allocation still held;
   // otherwise it stays until the arena goes.
@@ -33,6 +34,7 @@ class line_arena {
   // wastes the rest of a chunk nor stays when it is discarded.
   static constexpr std::size_t large_size = chunk_size / 8;
 
+  std::size_t alignment_;
   std::vector<char*> chunks_;
   struct large_block {
     char* data;

@@ -57,7 +57,7 @@ struct line_reader::impl {
   input_filter filter;  // its pending string runs on across files
 
   // The raw-line buffer, shared by all reads and never shrunk. The pending
-  // line is parsed in place here; it is copied into the arena only when it
+  // line is parsed in place here; it is copied into the arenas only when it
   // is handed out, so lines that are skipped or rejected cost no storage.
   char* raw = nullptr;
   std::size_t raw_size = 0;
@@ -66,8 +66,12 @@ struct line_reader::impl {
   gedcom_node pending;
   std::size_t xref_length = 0;
 
-  line_arena arena;
-  const gedcom_node* last_handed_out = nullptr;
+  // A handed-out line is its node in one arena and its text (value and
+  // identifier) in another, so that text needs no alignment padding.
+  line_arena nodes{alignof(gedcom_node)};
+  line_arena texts{1};
+  const gedcom_node* last_node = nullptr;  // of the line last handed out
+  const char* last_text = nullptr;
 
   impl() {
     raw = static_cast<char*>(std::malloc(first_raw_size));
@@ -95,20 +99,41 @@ struct line_reader::impl {
     if (source == nullptr || source->at_end() || source->failed()) return 0;
     std::size_t length = 0;
     for (;;) {
-      if (filter.passes_bytes_through()) {
-        // The plain filter changes nothing but a carriage return: copy the
-        // buffered bytes up to a line end at once. A carriage return, and
-        // the end of the block, are left to the filter below.
-        std::string_view block = source->buffered();
+      input_filter::pass_through passing = filter.bytes_passed_through();
+      std::string_view block = passing != input_filter::pass_through::none ? source->buffered() : std::string_view();
+      if (!block.empty()) {
+        // Copy the buffered bytes that the filter would deliver unchanged,
+        // up to a line end, at once. The byte that stops the run (a
+        // carriage return, a byte the filter converts) and the end of the
+        // block are left to the filter below.
         const char* begin = block.data();
         const char* end = begin + block.size();
-        const char* stop = begin;
-        while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+        const char* stop;
+        if (passing != input_filter::pass_through::ascii_but_cr) {
+          stop = static_cast<const char*>(std::memchr(begin, '\n', block.size()));
+          if (stop == nullptr) stop = end;
+          if (const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)))
+            stop = static_cast<const char*>(cr);
+        } else {
+          stop = begin;
+          while (stop < end) {
+            unsigned char c = static_cast<unsigned char>(*stop);
+            if (c >= 0x80 || c == '\n' || c == '\r') break;
+            ++stop;
+          }
+        }
         bool line_feed = stop < end && *stop == '\n';
         std::size_t count = static_cast<std::size_t>(stop - begin) + (line_feed ? 1 : 0);
         if (count != 0) {
           make_room(length, count);
-          std::memcpy(raw + length, begin, count);
+          if (passing == input_filter::pass_through::translated) {
+            const code_page_table& table = filter.code_page();
+            char* out = raw + length;
+            for (std::size_t i = 0; i < count; ++i)
+              out[i] = static_cast<char>(table[static_cast<unsigned char>(begin[i])]);
+          } else {
+            std::memcpy(raw + length, begin, count);
+          }
           length += count;
           source->skip(count);
         }
@@ -127,9 +152,11 @@ struct line_reader::impl {
   const gedcom_node* hand_out() {
     const std::size_t value_bytes = pending.value_length == 0 ? 0 : pending.value_length + 1;
     const std::size_t xref_bytes = pending.xref == nullptr ? 0 : xref_length + 1;
-    char* block = static_cast<char*>(arena.allocate(sizeof(gedcom_node) + value_bytes + xref_bytes));
-    gedcom_node* node = new (block) gedcom_node(pending);
-    char* text = block + sizeof(gedcom_node);
+    gedcom_node* node = new (nodes.allocate(sizeof(gedcom_node))) gedcom_node(pending);
+    char* text = nullptr;
+    if (value_bytes + xref_bytes != 0) text = static_cast<char*>(texts.allocate(value_bytes + xref_bytes));
+    last_node = node;
+    last_text = text;
     if (value_bytes != 0) {
       std::memcpy(text, pending.value, value_bytes);
       node->value = text;
@@ -142,8 +169,14 @@ struct line_reader::impl {
       node->xref = text;
     }
     has_pending = false;
-    last_handed_out = node;
     return node;
+  }
+
+  void discard_last() {
+    nodes.roll_back(last_node);
+    texts.roll_back(last_text);
+    last_node = nullptr;
+    last_text = nullptr;
   }
 };
 
@@ -185,9 +218,13 @@ void line_reader::parse_until_pending() {
     line_number_ = wrap32(static_cast<std::int64_t>(line_number_) + 1);
     node.line_number = line_number_;
 
-    // The text ends at the first line end or zero byte.
+    // The text ends at the first line end or zero byte. Every filter turns
+    // carriage returns into line feeds, and a line feed ends the raw line,
+    // so only its last byte can be a line end.
     char* p = in.raw;
-    char* const end = p + std::strcspn(p, "\r\n");
+    std::size_t text_length = raw_length - (in.raw[raw_length - 1] == '\n' ? 1 : 0);
+    if (void* zero = std::memchr(p, '\0', text_length)) text_length = static_cast<std::size_t>(static_cast<char*>(zero) - p);
+    char* const end = p + text_length;
     *end = '\0';
 
     p = skip_spaces(p, end);
@@ -281,11 +318,10 @@ const gedcom_node* line_reader::next_sibling() {
   }
 }
 
-std::size_t line_reader::storage_reserved() const { return impl_->arena.bytes_reserved(); }
-
-void line_reader::discard_line() {
-  impl_->arena.roll_back(impl_->last_handed_out);
-  impl_->last_handed_out = nullptr;
+std::size_t line_reader::storage_reserved() const {
+  return impl_->nodes.bytes_reserved() + impl_->texts.bytes_reserved();
 }
+
+void line_reader::discard_line() { impl_->discard_last(); }
 
 }  // namespace kfo

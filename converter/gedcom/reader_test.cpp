@@ -252,7 +252,7 @@ TEST_F(reader_test, kept_lines_stay_valid_while_discarded_storage_is_reused) {
   }
 }
 
-TEST_F(reader_test, discarding_every_line_keeps_storage_at_one_chunk) {
+TEST_F(reader_test, discarding_every_line_keeps_storage_at_its_first_chunks) {
   std::string file;
   for (int i = 0; i < 100000; ++i) file += "0 @I1@ INDI\n1 NAME John /Smith/\n2 GIVN John\n";
   byte_source source(file);
@@ -262,7 +262,7 @@ TEST_F(reader_test, discarding_every_line_keeps_storage_at_one_chunk) {
     reader.discard_line();
     while (reader.first_child() != nullptr) reader.discard_line();
   }
-  EXPECT_LE(reader.storage_reserved(), 1024u * 1024u);
+  EXPECT_LE(reader.storage_reserved(), 2u * 1024u * 1024u);  // one chunk of nodes, one of text
 }
 
 TEST_F(reader_test, read_error_is_reported_with_the_last_line_number) {

@@ -2,18 +2,15 @@
 
 #include "chain_sort.h"
 #include "option_store.h"
-#include "record_order.h"
+#include "sort_keys.h"
 
 namespace kfo {
 
 namespace {
 
-template <class Record, class Compare>
-void sort_records(record_chain<Record>& chain, Compare compare) {
-  chain.first = sort_chain(chain.first, compare);
-  Record* last = chain.first;
-  while (last != nullptr && last->next != nullptr) last = last->next;
-  chain.last = last;
+template <class Record, class KeyOf, class Compare>
+void sort_records(record_chain<Record>& chain, KeyOf key_of, Compare compare) {
+  chain.first = sort_chain_by_key(chain.first, key_of, compare, &chain.last);
 }
 
 template <class Record>
@@ -25,9 +22,7 @@ void number_chain(record_chain<Record>& chain) {
 }  // namespace
 
 void sort_index_order(database& db) {
-  sort_records(db.individuals, [](const individual_record& a, const individual_record& b) {
-    return compare_for_index(a, b);
-  });
+  sort_records(db.individuals, index_key_of, compare_index_keys);
 }
 
 void number_individuals(database& db) { number_chain(db.individuals); }
@@ -37,17 +32,18 @@ void number_families(database& db) { number_chain(db.families); }
 void sort_output_order_individuals(database& db) {
   if (options().individuals_per_file == 0) return;
   const std::int32_t n = db.individual_count;
-  sort_records(db.individuals, [n](const individual_record& a, const individual_record& b) {
-    return compare_for_output(a, b, n);
-  });
+  sort_records(
+      db.individuals,
+      [n](const individual_record& r) { return output_key_of(r.xref, r.serial, n); },
+      compare_output_keys);
 }
 
 void sort_output_order_families(database& db) {
   if (options().individuals_per_file == 0) return;
   const std::int32_t n = db.individual_count;
-  sort_records(db.families, [n](const family_record& a, const family_record& b) {
-    return compare_families_for_output(a, b, n);
-  });
+  sort_records(
+      db.families, [n](const family_record& r) { return output_key_of(r.xref, r.serial, n); },
+      compare_output_keys);
 }
 
 }  // namespace kfo

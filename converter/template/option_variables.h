@@ -7,7 +7,7 @@
 // other subsystems read. The variable always keeps the assigned value, so
 // a rejected value shows in the variable but not in the setting.
 //
-// Choices where the option table is silent:
+// What values without an obvious meaning do:
 //   GENERATE_FAMILIES  a non-integer is the same fatal "must receive an
 //                      integer value" as for the other generation switches.
 //   FILENAME_TEMPLATE  a null string sets "%s": page files are named by

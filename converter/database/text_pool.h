@@ -1,0 +1,47 @@
+// Texts that repeat throughout a file (places, surnames, date values),
+// stored once. Pooled texts are immutable and shared by every structure
+// that holds them; each may carry one pointer of data derived from it
+// (the parsed form of a date value).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "arena.h"
+
+namespace kfo {
+
+class text_pool {
+ public:
+  struct entry {
+    const char* text = nullptr;  // nullptr: free slot
+    std::uint32_t length = 0;
+    std::uint32_t hash = 0;
+    const void* data = nullptr;
+  };
+
+  // The entry of `text`, added (with data nullptr) when missing; `added`
+  // tells which.
+  entry& find_or_add(arena& memory, std::string_view text, bool& added);
+
+  // The pooled copy of `text`.
+  const char* intern(arena& memory, std::string_view text) {
+    bool added = false;
+    return find_or_add(memory, text, added).text;
+  }
+
+  std::size_t size() const { return count_; }
+
+ private:
+  void grow();
+
+  std::vector<entry> slots_;
+  std::size_t count_ = 0;
+};
+
+// FNV-1a with the avalanche of MurmurHash3's finaliser: the tables index
+// by the low bits, and identifiers differ mostly in their last digits.
+std::uint32_t text_hash(std::string_view text);
+
+}  // namespace kfo

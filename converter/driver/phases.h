@@ -1,0 +1,68 @@
+// The page phases: each groups its objects into pages, names the pending
+// output file of every page, and calls the output program's entry point
+// with the page's first object. The routine's first print creates the
+// file; one that prints nothing leaves none.
+//
+// For the call, the chain of a page ends at its last record (its `next` is
+// cut) so that the routine can walk the page with NEXT; the chain is
+// restored afterwards. top_level_page is on exactly while the top pages of
+// the two indexes, the MUSTRA file and the single sources or notes page
+// are written.
+#pragma once
+
+#include <cstdint>
+
+#include "index_tree.h"
+#include "interpreter.h"
+#include "output_directories.h"
+#include "page_names.h"
+#include "records.h"
+#include "surname_index.h"
+#include "syntax_tree.h"
+
+namespace kfo {
+
+class page_phases {
+ public:
+  // Names are relative to the current directory; locations of individuals
+  // and families are sized by number_of_individuals.
+  page_phases(interpreter& run, const definition_list& program, std::int32_t number_of_individuals);
+
+  // do_index for every inner node of the persons index, depth first: the
+  // root as persons, the others as ind%04d (in index/ when INDEX_WIDTH is
+  // set and directories are used).
+  void write_index_pages(const index_tree& persons);
+  // do_surnames likewise: surnames, sur%04d and SURNAME_WIDTH.
+  void write_surname_pages(const surname_tree& surnames);
+  // do_mustra into mustra.txt with the first individual of the chain. The
+  // routine is called whether defined or not: a missing one is fatal.
+  void write_mustra_file(const individual_record* first_in_index_order);
+  // do_sources, do_notes: one page, or sou%04ld / not%04ld pages of
+  // SOURCES_PER_FILE / NOTES_PER_FILE records.
+  void write_source_pages(source_record* first);
+  void write_note_pages(note_structure* first);
+  // do_individuals, do_families once per page, over chains in output
+  // order: g%07ld / f%07ld pages in d%04d directories, or a page per record
+  // named by its identifier when INDIVIDUALS_PER_FILE is 0.
+  void write_individual_pages(individual_record* first_in_output_order);
+  void write_family_pages(family_record* first_in_output_order);
+
+ private:
+  template <class Node>
+  void write_node_pages(const Node* node, const char* routine, const char* top_page, page_series series,
+                        bool in_index_directory);
+  template <class Record>
+  void write_grouped_pages(Record* first, const char* routine, std::int32_t per_file, const char* single_page,
+                           const char* directory, page_series series, kind_code kind);
+  template <class Record>
+  void write_record_pages(Record* first, const char* routine, page_series series, kind_code kind);
+
+  void call(const char* routine, template_value argument, std::string path, bool top_level_page);
+
+  interpreter& run_;
+  const definition_list& program_;
+  std::int32_t number_of_individuals_;
+  output_directories directories_;
+};
+
+}  // namespace kfo

@@ -1,0 +1,395 @@
+#include "phases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "bytes.h"
+#include "index_shape.h"
+#include "index_test_people.h"
+#include "interpreter_test_support.h"
+#include "layout.h"
+#include "object_location.h"
+#include "option_store.h"
+#include "option_variables.h"
+#include "record_sorting.h"
+#include "reporter.h"
+#include "site_test_support.h"
+#include "url.h"
+
+namespace kfo {
+namespace {
+
+using testing::option_guard;
+using testing_support::scratch_directory;
+using testing_support::template_program;
+using listing = std::map<std::string, std::string>;
+
+// Every page shows whether it is a top page (PATH_TO_ROOT) and the
+// identifiers of the records it was handed, walked along NEXT.
+constexpr const char* every_routine =
+    "define records x { while x do print x.xref \" \", set x to x.next end }\n"
+    "define nodes n { while n do print n.first.xref \" \", set n to n.next end }\n"
+    "define do_index n { print \"[\" PATH_TO_ROOT \"]\", nodes n ; print ; }\n"
+    "define do_surnames n { print \"[\" PATH_TO_ROOT \"]\", nodes n ; print ; }\n"
+    "define do_mustra i { print \"[\" PATH_TO_ROOT \"]\", records i ; print ; }\n"
+    "define do_sources s { print \"[\" PATH_TO_ROOT \"]\", records s ; print ; }\n"
+    "define do_notes n { print \"[\" PATH_TO_ROOT \"]\", records n ; print ; }\n"
+    "define do_individuals i { print \"[\" PATH_TO_ROOT \"]\", records i ; print ; }\n"
+    "define do_families f { print \"[\" PATH_TO_ROOT \"]\", records f ; print ; }\n";
+
+// Qualifiers enough to walk the chains the phases hand over.
+template <class Record, kind_code kind>
+void record_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  const Record* record = static_cast<const Record*>(subject.object());
+  if (equals_ignoring_case(name, "xref"))
+    run.push(template_value::string(record->xref != nullptr ? record->xref : ""));
+  else if (equals_ignoring_case(name, "next"))
+    run.push(template_value::reference(kind, record->next));
+  else
+    run.unrecognized_qualifier(kind);
+}
+
+template <class Node, kind_code kind>
+void node_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  const Node* node = static_cast<const Node*>(subject.object());
+  if (equals_ignoring_case(name, "first"))
+    run.push(template_value::reference(KIND_INDIVIDUAL, node->first));
+  else if (equals_ignoring_case(name, "next"))
+    run.push(template_value::reference(kind, node->next));
+  else
+    run.unrecognized_qualifier(kind);
+}
+
+// "I1 I2 ... In " for serials from..to.
+std::string numbered(const char* prefix, int from, int to) {
+  std::string out;
+  for (int i = from; i <= to; ++i) out += prefix + std::to_string(i) + " ";
+  return out;
+}
+
+class site_test : public ::testing::Test {
+ protected:
+  site_test() {
+    install_option_variables(run);
+    run.set_initialisation_mode(true);
+    set_defaults(run);
+    run.install_qualifier_handler(KIND_INDIVIDUAL, record_qualifier<individual_record, KIND_INDIVIDUAL>);
+    run.install_qualifier_handler(KIND_FAMILY, record_qualifier<family_record, KIND_FAMILY>);
+    run.install_qualifier_handler(KIND_SOURCE, record_qualifier<source_record, KIND_SOURCE>);
+    run.install_qualifier_handler(KIND_NOTE, record_qualifier<note_structure, KIND_NOTE>);
+    run.install_qualifier_handler(KIND_INDEX_NODE, node_qualifier<index_node, KIND_INDEX_NODE>);
+    run.install_qualifier_handler(KIND_SURNAME_NODE, node_qualifier<surname_index_node, KIND_SURNAME_NODE>);
+  }
+
+  void add_sources(int n) {
+    for (int i = 1; i <= n; ++i) {
+      source_record* source = folks.db.memory.make<source_record>();
+      source->xref = folks.db.memory.copy(("S" + std::to_string(i)).c_str());
+      source->serial = i;
+      folks.db.sources.append(source);
+    }
+  }
+
+  void add_notes(int n) {
+    for (int i = 1; i <= n; ++i) {
+      note_structure* note = folks.db.memory.make<note_structure>();
+      note->xref = folks.db.memory.copy(("N" + std::to_string(i)).c_str());
+      note->serial = i;
+      folks.db.notes.append(note);
+    }
+  }
+
+  // The steps of a run from the layout on, with every phase switched on.
+  listing write_site(const char* program_text = every_routine) {
+    database& db = folks.db;
+    const std::int32_t n = db.individual_count;
+    template_program program(program_text);
+    EXPECT_TRUE(program.parsed());
+    if (!program.parsed()) return {};
+    report().capture(&console, &error_file);
+    compute_layout(run, n);
+    run.set_initialisation_mode(false);
+    install_url_maker(run, n);
+    sort_index_order(db);
+    number_individuals(db);
+    number_families(db);
+
+    page_phases phases(run, program.tree(), n);
+    const std::int16_t index_width = tree_width(options().index_width);
+    index_tree persons;
+    build_index_tree(persons, db.individuals.first, n, index_width, index_depth(n, index_width));
+    surname_tree surnames;
+    if (n > 0) build_surname_index(surnames, db.individuals.first, persons, tree_width(options().surname_width));
+    phases.write_index_pages(persons);
+    phases.write_surname_pages(surnames);
+    phases.write_mustra_file(db.individuals.first);
+    phases.write_source_pages(db.sources.first);
+    phases.write_note_pages(db.notes.first);
+    sort_output_order_individuals(db);
+    phases.write_individual_pages(db.individuals.first);
+    sort_output_order_families(db);
+    phases.write_family_pages(db.families.first);
+    run.close_output();
+    report().stop_capture();
+    return scratch.listing();
+  }
+
+  // Only the entries whose path starts with one of the prefixes.
+  static listing only(const listing& all, std::initializer_list<const char*> prefixes) {
+    listing some;
+    for (const auto& [path, content] : all)
+      for (const char* prefix : prefixes)
+        if (path.rfind(prefix, 0) == 0) some[path] = content;
+    return some;
+  }
+
+  option_guard guard;
+  scratch_directory scratch;
+  testing::people folks;
+  interpreter run;
+  std::string console;
+  std::string error_file;
+};
+
+TEST_F(site_test, default_layout_places_pages_by_identifier_hash) {
+  folks.add("I12", "A Adams", "Adams");
+  folks.add("\xE9I", "B Brown", "Brown");
+  folks.add("I7", "C Clark", "Clark");
+  folks.add_family("F3");
+  folks.add_family("F1");
+  add_sources(2);
+  add_notes(1);
+  const listing expected = {
+      {"d0000/", ""},
+      {"d0000/f0000055.htm", "[../]F1 \n"},
+      {"d0000/f0000057.htm", "[../]F3 \n"},
+      {"d0000/g-000058.htm", "[../]\xE9I \n"},  // a high first byte hashes negative
+      {"d0000/g0000036.htm", "[../]I7 \n"},
+      {"d0000/g0000040.htm", "[../]I12 \n"},
+      {"mustra.txt", "[]I12 \xE9I I7 \n"},
+      {"notes.htm", "[]N1 \n"},
+      {"persons.htm", "[]I12 \xE9I I7 \n"},
+      {"sources.htm", "[]S1 S2 \n"},
+      {"surnames.htm", "[]I12 \xE9I I7 \n"},
+  };
+  EXPECT_EQ(write_site(), expected);
+  EXPECT_NE(console.find("Creating d0000/g0000040.htm\n"), std::string::npos) << console;
+}
+
+TEST_F(site_test, a_page_per_record_in_the_top_directory_named_by_identifier) {
+  options().files_per_directory = 0;
+  options().individuals_per_file = 0;
+  folks.add("I12", "A Adams", "Adams");
+  folks.add("I7", "B Brown", "Brown");
+  folks.add("../x", "C Clark", "Clark");
+  folks.add_family("F3");
+  folks.add_family("F1");
+  const listing expected = {
+      {"F1.htm", "[]F1 \n"},
+      {"F3.htm", "[]F3 \n"},
+      {"I12.htm", "[]I12 \n"},
+      {"I7.htm", "[]I7 \n"},
+      {"mustra.txt", "[]I12 I7 ../x \n"},
+      {"notes.htm", "[]\n"},  // one call even without notes, with the absent note
+      {"persons.htm", "[]I12 I7 ../x \n"},
+      {"sources.htm", "[]\n"},
+      {"surnames.htm", "[]I12 I7 ../x \n"},
+      {"~2E~2E~2Fx.htm", "[]../x \n"},
+  };
+  EXPECT_EQ(write_site(), expected);
+  EXPECT_EQ(scratch.strays(), "");
+}
+
+TEST_F(site_test, a_climbing_filename_template_stays_inside_the_site) {
+  options().filename_template = "../%s.htm";
+  folks.add("I12", "A Adams", "Adams");
+  const listing all = write_site();
+  EXPECT_EQ(scratch.strays(), "");
+  const listing expected = {
+      {"..~2Fnotes.htm", "[]\n"},
+      {"..~2Fpersons.htm", "[]I12 \n"},
+      {"..~2Fsources.htm", "[]\n"},
+      {"..~2Fsurnames.htm", "[]I12 \n"},
+      {"d0000/", ""},
+      {"d0000/..~2Fg0000040.htm", "[../]I12 \n"},
+      {"mustra.txt", "[]I12 \n"},
+  };
+  EXPECT_EQ(all, expected);
+}
+
+TEST_F(site_test, filename_template_names_every_page_but_the_mustra_file) {
+  options().filename_template = "%s.html";
+  folks.add("I12", "A Adams", "Adams");
+  folks.add_family("F3");
+  const listing expected = {
+      {"d0000/", ""},
+      {"d0000/f0000057.html", "[../]F3 \n"},
+      {"d0000/g0000040.html", "[../]I12 \n"},
+      {"mustra.txt", "[]I12 \n"},
+      {"notes.html", "[]\n"},
+      {"persons.html", "[]I12 \n"},
+      {"sources.html", "[]\n"},
+      {"surnames.html", "[]I12 \n"},
+  };
+  EXPECT_EQ(write_site(), expected);
+}
+
+TEST_F(site_test, stable_names_spread_2500_individuals_over_three_directories) {
+  folks.add_numbered(2500);
+  const listing all = write_site();
+  std::set<std::string> directories;
+  std::set<std::string> seen;
+  for (const auto& [path, content] : all) {
+    if (path.back() == '/') {
+      directories.insert(path);
+      continue;
+    }
+    if (path[0] != 'd') continue;
+    ASSERT_EQ(content.rfind("[../]", 0), 0u) << path;
+    const int directory = std::stoi(path.substr(1, 4));
+    const int file = std::stoi(path.substr(7, 7));
+    ASSERT_EQ(path, "d" + path.substr(1, 4) + "/g" + path.substr(7, 7) + ".htm");
+    // Every individual of a page hashes to that page's location.
+    std::size_t start = 5;
+    for (std::size_t blank; (blank = content.find(' ', start)) != std::string::npos; start = blank + 1) {
+      const std::string xref = content.substr(start, blank - start);
+      const object_place place = object_location(xref.c_str(), 0, 2500);
+      EXPECT_EQ(place.directory, directory) << xref;
+      EXPECT_EQ(place.file, file) << xref;
+      EXPECT_TRUE(seen.insert(xref).second) << xref << " on two pages";
+    }
+  }
+  EXPECT_EQ(seen.size(), 2500u);
+  EXPECT_EQ(directories, (std::set<std::string>{"d0000/", "d0001/", "d0002/", "index/"}));
+  EXPECT_EQ(options().number_of_directories, 3);
+
+  std::int32_t chained = 0;
+  for (const individual_record* i = folks.db.individuals.first; i != nullptr; i = i->next) ++chained;
+  EXPECT_EQ(chained, 2500) << "a cut chain was not restored";
+}
+
+TEST_F(site_test, serial_names_fill_each_file_in_index_order) {
+  options().stable_filenames = 0;
+  folks.add_numbered(2500);
+  const listing all = write_site();
+  EXPECT_EQ(all.at("d0000/g0000000.htm"), "[../]" + numbered("I", 1, 10) + "\n");
+  EXPECT_EQ(all.at("d0000/g0000001.htm"), "[../]" + numbered("I", 11, 20) + "\n");
+  EXPECT_EQ(all.at("d0001/g0000100.htm"), "[../]" + numbered("I", 1001, 1010) + "\n");
+  EXPECT_EQ(all.at("d0002/g0000249.htm"), "[../]" + numbered("I", 2491, 2500) + "\n");
+  EXPECT_EQ(only(all, {"d"}).size(), 3u + 250u);
+}
+
+TEST_F(site_test, grouped_sources_go_to_the_sources_directory) {
+  add_sources(45);
+  const listing expected = {
+      {"sources/", ""},
+      {"sources/sou0000.htm", "[../]" + numbered("S", 1, 20) + "\n"},
+      {"sources/sou0001.htm", "[../]" + numbered("S", 21, 40) + "\n"},
+      {"sources/sou0002.htm", "[../]" + numbered("S", 41, 45) + "\n"},
+  };
+  options().sources_per_file = 20;
+  EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
+}
+
+TEST_F(site_test, grouped_sources_without_directories_lie_at_the_top) {
+  add_sources(45);
+  options().sources_per_file = 20;
+  options().files_per_directory = 0;
+  const listing expected = {
+      {"sou0000.htm", "[]" + numbered("S", 1, 20) + "\n"},
+      {"sou0001.htm", "[]" + numbered("S", 21, 40) + "\n"},
+      {"sou0002.htm", "[]" + numbered("S", 41, 45) + "\n"},
+      {"sources/", ""},  // made all the same, and left empty
+  };
+  EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
+}
+
+TEST_F(site_test, ungrouped_sources_share_one_top_page) {
+  add_sources(45);
+  const listing expected = {{"sources.htm", "[]" + numbered("S", 1, 45) + "\n"}};
+  EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
+}
+
+TEST_F(site_test, grouped_notes_go_to_the_notes_directory) {
+  add_notes(3);
+  options().notes_per_file = 2;
+  const listing expected = {
+      {"notes/", ""},
+      {"notes/not0000.htm", "[../]N1 N2 \n"},
+      {"notes/not0001.htm", "[../]N3 \n"},
+  };
+  EXPECT_EQ(only(write_site(), {"not"}), expected);
+}
+
+TEST_F(site_test, index_width_0_leaves_only_the_persons_page) {
+  options().index_width = 0;
+  folks.add_numbered(100);
+  const listing expected = {
+      {"persons.htm", "[]" + numbered("I", 1, 100) + "\n"},
+      {"surnames.htm", "[]" + numbered("I", 1, 100) + "\n"},
+  };
+  EXPECT_EQ(only(write_site(), {"persons", "surnames", "index", "ind", "sur"}), expected);
+}
+
+TEST_F(site_test, inner_index_nodes_get_pages_in_the_index_directory) {
+  options().surname_width = 10;
+  folks.add_numbered(25);
+  options().index_width = 10;
+  const listing expected = {
+      {"index/", ""},
+      {"index/ind0001.htm", "[../]" + numbered("I", 1, 9) + "\n"},
+      {"index/ind0002.htm", "[../]" + numbered("I", 10, 18) + "\n"},
+      {"index/ind0003.htm", "[../]" + numbered("I", 19, 25) + "\n"},
+      {"index/sur0001.htm", "[../]" + numbered("I", 1, 10) + "\n"},
+      {"index/sur0002.htm", "[../]" + numbered("I", 11, 20) + "\n"},
+      {"index/sur0003.htm", "[../]" + numbered("I", 21, 25) + "\n"},
+      {"persons.htm", "[]I1 I10 I19 \n"},
+      {"surnames.htm", "[]I1 I11 I21 \n"},
+  };
+  EXPECT_EQ(only(write_site(), {"persons", "surnames", "index"}), expected);
+}
+
+TEST_F(site_test, missing_routines_skip_their_phases_and_directories) {
+  folks.add("I12", "A Adams", "Adams");
+  folks.add_family("F3");
+  add_sources(3);
+  options().sources_per_file = 2;
+  const listing expected = {{"mustra.txt", "I12 \n"}};
+  EXPECT_EQ(write_site("define do_mustra i { while i do print i.xref \" \", set i to i.next end print ; }"),
+            expected);
+}
+
+TEST_F(site_test, a_routine_that_prints_nothing_leaves_its_directory_empty) {
+  folks.add("I12", "A Adams", "Adams");
+  const listing expected = {{"d0000/", ""}};
+  EXPECT_EQ(write_site("define do_mustra i { }\ndefine do_individuals i { }"), expected);
+  EXPECT_EQ(console, "");
+}
+
+TEST_F(site_test, a_missing_do_mustra_ends_the_run) {
+  folks.add("I12", "A Adams", "Adams");
+  template_program program("define do_individuals i { }");
+  ASSERT_TRUE(program.parsed());
+  page_phases phases(run, program.tree(), 1);
+  EXPECT_EXIT(phases.write_mustra_file(folks.db.individuals.first), ::testing::ExitedWithCode(1),
+              ::testing::Eq("Output error (output template line 0): Call to function not defined in template\n"));
+}
+
+TEST(output_directories, asks_the_file_system_once_per_directory) {
+  scratch_directory scratch;
+  output_directories directories;
+  directories.ensure("d0000");
+  EXPECT_TRUE(std::filesystem::is_directory("d0000"));
+  std::filesystem::remove("d0000");
+  directories.ensure("d0000");
+  EXPECT_FALSE(std::filesystem::exists("d0000"));
+  directories.ensure("d0001");
+  EXPECT_TRUE(std::filesystem::is_directory("d0001"));
+}
+
+}  // namespace
+}  // namespace kfo
