@@ -20,7 +20,8 @@ const std::string show_program =
     "define do_initialize {\n"
     "  print \"INDEX_WIDTH=\" INDEX_WIDTH \" FLAG=\" FLAG \" X=\" X \" Y=[\" Y \"]\" ;\n"
     "  print \"LIVING_CUTOFF_YEAR=\" LIVING_CUTOFF_YEAR \" INDIVIDUALS_PER_FILE=\" INDIVIDUALS_PER_FILE ;\n"
-    "}\n";
+    "}\n"
+    "define do_mustra first {\n}\n";
 
 TEST(CommandLine, DefineValuesTakeTheirKindFromTheirShape) {
   struct example {

@@ -20,14 +20,17 @@ std::string read_bytes(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The file as 8-bit text: UTF-16 code units are cut to their low byte,
+// The file as 8-bit text: UTF-16 code units (with a byte-order mark or
+// known by a zero byte beside the first level digit) are cut to their low byte,
 // which keeps every ASCII character, and a UTF-8 byte-order mark is dropped.
 std::string as_narrow_text(const std::string& bytes) {
   auto starts = [&](const char* mark, std::size_t n) { return bytes.compare(0, n, mark, n) == 0; };
-  if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
-    std::size_t low = starts("\xFF\xFE", 2) ? 0 : 1;
+  const bool marked = starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2);
+  const bool unmarked = starts("0\0", 2) || starts("\0" "0", 2);
+  if (marked || unmarked) {
+    std::size_t low = starts("\xFF\xFE", 2) || starts("0\0", 2) ? 0 : 1;
     std::string text;
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) text += bytes[i + low];
+    for (std::size_t i = marked ? 2 : 0; i + 1 < bytes.size(); i += 2) text += bytes[i + low];
     return text;
   }
   if (starts("\xEF\xBB\xBF", 3)) return bytes.substr(3);

@@ -1,4 +1,4 @@
-// The ANSEL filter (Part 2.3). ANSEL writes an accented letter as a
+// The ANSEL filter. ANSEL writes an accented letter as a
 // combining diacritic (224..254) in front of its base letter; the
 // combinations that ISO 8859-1 has become its one byte, any other drops the
 // diacritic. The special characters 161..207 become their ISO 8859-1

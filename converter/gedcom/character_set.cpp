@@ -15,7 +15,7 @@ struct character_set_name {
   input_filter_kind filter;
 };
 
-// The values of Part 5.4; UTF-8 and UTF8 are this converter's addition.
+// The classic values; UTF-8 and UTF8 are this converter's addition.
 constexpr character_set_name character_set_names[] = {
     {"ASCII", input_filter_kind::plain},   {"ANSI", input_filter_kind::plain},
     {"IBM WINDOWS", input_filter_kind::plain}, {"ANSEL", input_filter_kind::ansel},

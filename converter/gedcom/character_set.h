@@ -1,4 +1,4 @@
-// The choice of the input filter by a value of CHARACTER_SET (Part 5.4).
+// The choice of the input filter by a value of CHARACTER_SET.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-// The choice of the input filter by CHARACTER_SET values (Part 5.4).
+// The choice of the input filter by CHARACTER_SET values.
 #include <string>
 
 #include "character_set.h"

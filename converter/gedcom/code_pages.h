@@ -1,4 +1,4 @@
-// The IBM PC filter's three code-page tables (Part 2.3): for every byte of
+// The IBM PC filter's three code-page tables: for every byte of
 // a DOS code page, the ISO 8859-1 byte delivered for it.
 #pragma once
 

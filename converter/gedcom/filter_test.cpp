@@ -1,4 +1,4 @@
-// The character-set input filters (Part 2.3) and the byte-order marks.
+// The character-set input filters and the byte-order marks.
 #include <cstdio>
 #include <random>
 #include <string>
@@ -112,7 +112,7 @@ struct code_page_case {
   int delivered;
 };
 
-TEST_F(filter_test, ibm_pc_edge_cases_of_part_2_3) {
+TEST_F(filter_test, ibm_pc_edge_cases) {
   options().input_filter = input_filter_kind::ibm_pc;
   const code_page_case cases[] = {
       {850, 130, 0xE9}, {850, 154, 0xDC}, {850, 205, ' '}, {850, 146, 0xC6},
@@ -282,6 +282,18 @@ TEST_F(filter_test, utf16_with_either_byte_order_whatever_filter_is_chosen) {
       EXPECT_FALSE(options().character_set_locked);
       EXPECT_EQ(options().input_filter, kind);
     }
+  }
+}
+
+TEST_F(filter_test, utf16_without_a_mark_is_known_by_its_first_level_digit) {
+  for (bool little_endian : {true, false}) {
+    SCOPED_TRACE(little_endian);
+    const std::string marked = utf16(little_endian, {'0', ' ', 'H', 0xE9, '\n'});
+    expect_cases({
+        {marked.substr(2), "0 H\xE9\n"},
+        // a zero byte behind any other first byte is no sign of UTF-16
+        {std::string("1\0", 2), std::string("1\0", 2)},
+    });
   }
 }
 

@@ -1,10 +1,10 @@
-// The three code-page tables of the IBM PC filter (Part 2.3), built by one
+// The three code-page tables of the IBM PC filter, built by one
 // rule with a short list of exceptions:
 //   bytes 0..19 and 32..126 unchanged; 20 -> 182 (pilcrow), 21 -> 167
 //   (section sign), 22 -> '-', 23..31 and 127 -> space;
 //   128..255 -> the ISO 8859-1 byte of the code page's character, or a space
 //   where ISO 8859-1 lacks it (box drawing, blocks, Greek, mathematics);
-//   then the exceptions of Part 2.3, e.g. 159 -> 'f' and 196 -> '-' in all
+//   then the listed exceptions, e.g. 159 -> 'f' and 196 -> '-' in all
 //   three, 225 (sharp s) -> space in 437 and 863, 255 -> space in all three.
 // The tables are the rule applied to the code pages' Unicode mappings, with
 // the exceptions written over them; the test checks the exception list.

@@ -36,6 +36,13 @@ void input_filter::start_file(byte_source& source) {
       return;
     }
     source.unget(second);
+  } else if (first == '0' || first == 0) {
+    // Without a mark, UTF-16 shows in the first line's level digit paired
+    // with a zero byte; no 8-bit GEDCOM file starts with a zero byte.
+    int second = source.get();
+    if ((first == '0' && second == 0) || (first == 0 && second == '0'))
+      file_encoding_ = first == '0' ? encoding::utf16_little_endian : encoding::utf16_big_endian;
+    source.unget(second);
   }
   source.unget(first);
 }

@@ -1,13 +1,14 @@
-// The character-set input filters (Part 2.3): the reader takes every byte
+// The character-set input filters: the reader takes every byte
 // of a GEDCOM file through next(), which turns the file's character set
 // into ISO 8859-1 and every line end into one line feed.
 //
 // The filter is chosen by options().input_filter, read at every call, so a
 // CHAR line of the header takes effect from the next byte. Two things
-// beyond the three filters of Part 2.3 are decided per file by its first
+// beyond the three classic filters are decided per file by its first
 // bytes (start_file): a UTF-8 byte-order mark is skipped (and chooses the
 // UTF-8 filter while no character set has been chosen), and a UTF-16
-// byte-order mark makes the whole file UTF-16 whatever the option says.
+// byte-order mark makes the whole file UTF-16 whatever the option says; so
+// does a first line whose level digit comes paired with a zero byte.
 // UTF-8 and UTF-16 deliver a character up to U+00FF as its ISO 8859-1 byte
 // and any other as the HTML character reference "&#N;".
 //
@@ -66,9 +67,6 @@ class input_filter {
   }
   // The table of the IBM PC filter at this moment.
   const code_page_table& code_page() const { return code_page_for(options_.dos_code_page); }
-
-  // True while the current file is read as UTF-16 (test seam).
-  bool reading_utf16() const { return file_encoding_ != encoding::as_chosen; }
 
  private:
   enum class encoding : std::uint8_t { as_chosen, utf16_little_endian, utf16_big_endian };

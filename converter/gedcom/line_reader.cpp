@@ -13,7 +13,7 @@ namespace kfo {
 
 namespace {
 
-// The messages of Part 2.1, each behind "%s: %ld: " (file, line number).
+// The reader's messages, each behind "%s: %ld: " (file, line number).
 constexpr const char* malformed_message = "Malformed GEDCOM line ignored\n";
 constexpr const char* non_terminated_message = "Non-terminated cross-reference -- line ignored\n";
 constexpr const char* no_tag_message = "Ignored GEDCOM line with no tag\n";

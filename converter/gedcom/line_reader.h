@@ -56,7 +56,7 @@ class line_reader {
   std::size_t storage_reserved() const;
 
  private:
-  // Parses lines (Part 2.1, steps 1 to 11) until one is pending.
+  // Parses lines until one is pending.
   void parse_until_pending();
   // One of the reader's messages, behind "%s: %ld: " (file, line number).
   void warn_line(const char* message) const;

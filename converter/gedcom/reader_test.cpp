@@ -1,4 +1,4 @@
-// The GEDCOM line reader (Part 2.1): line syntax, the level rule, the
+// The GEDCOM line reader: line syntax, the level rule, the
 // navigation calls, line counting and the messages.
 #include <cstdio>
 #include <filesystem>

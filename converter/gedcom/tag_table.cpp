@@ -24,7 +24,18 @@ const tag_entry* find_tag(const tag_table& table, std::string_view tag) {
 
 const tag_entry* tag_lookup(std::string_view tag) { return tag_lookup(tag, options().language); }
 
-const tag_entry* tag_lookup(std::string_view tag, int language) { return find_tag(tag_tables[language], tag); }
+// Every line of every GEDCOM file is looked up, so the search runs over the
+// tags with their lengths known; the row index is the same in all tables.
+const tag_entry* tag_lookup(std::string_view tag, int language) {
+  static const std::array<std::string_view, tag_count> tags = [] {
+    std::array<std::string_view, tag_count> views{};
+    for (std::size_t i = 0; i < views.size(); ++i) views[i] = tag_tables[0][i].tag;
+    return views;
+  }();
+  auto row = std::lower_bound(tags.begin(), tags.end(), tag);
+  if (row == tags.end() || *row != tag) return nullptr;
+  return &tag_tables[language][static_cast<std::size_t>(row - tags.begin())];
+}
 
 const tag_entry& tag_in_language(const tag_entry& entry, int language) {
   // std::less orders pointers into different arrays, where < would not.

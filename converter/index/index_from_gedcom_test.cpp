@@ -26,8 +26,8 @@
 namespace kfo {
 namespace {
 
-using testing::option_guard;
-using testing::xrefs;
+using index_fixtures::option_guard;
+using index_fixtures::xrefs;
 
 class index_from_gedcom : public ::testing::Test {
  protected:

@@ -9,7 +9,7 @@
 #include "option_store.h"
 #include "records.h"
 
-namespace kfo::testing {
+namespace kfo::index_fixtures {
 
 class people {
  public:
@@ -77,4 +77,4 @@ class option_guard {
   option_store saved_;
 };
 
-}  // namespace kfo::testing
+}  // namespace kfo::index_fixtures

@@ -14,7 +14,7 @@
 namespace kfo {
 namespace {
 
-using testing::people;
+using index_fixtures::people;
 
 struct depth_case {
   std::int32_t persons;

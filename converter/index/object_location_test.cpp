@@ -77,7 +77,7 @@ TEST(object_location, places_records_by_the_layout) {
       {"serial scheme, a page per record", {0, 0, 0, 0}, "I1", 12, 2500, {11, 11}},
   };
   for (const location_case& c : cases) {
-    testing::option_guard guard;
+    index_fixtures::option_guard guard;
     options().individuals_per_file = c.settings.individuals_per_file;
     options().files_per_directory = c.settings.files_per_directory;
     options().number_of_directories = c.settings.number_of_directories;

@@ -14,9 +14,9 @@
 namespace kfo {
 namespace {
 
-using testing::option_guard;
-using testing::people;
-using testing::xrefs;
+using index_fixtures::option_guard;
+using index_fixtures::people;
+using index_fixtures::xrefs;
 
 struct item {
   int key;
@@ -87,6 +87,111 @@ TEST(sort_chain, sorts_long_chains_into_a_permutation_in_order) {
   }
   EXPECT_EQ(count, items.size());
   for (int left : histogram) EXPECT_EQ(left, 0);
+}
+
+// The four steps as written, along the links: the reference that the
+// array-based sort must match split for split and merge for merge.
+item* reference_sort(item* first) {
+  if (first == nullptr || first->next == nullptr) return first;
+  item* a = nullptr;
+  item* b = nullptr;
+  item** ends[2] = {&a, &b};
+  int side = 0;
+  for (item* i = first; i != nullptr;) {
+    item* following = i->next;
+    *ends[side] = i;
+    ends[side] = &i->next;
+    i->next = nullptr;
+    side = 1 - side;
+    i = following;
+  }
+  a = reference_sort(a);
+  b = reference_sort(b);
+  item* result = nullptr;
+  item** end = &result;
+  while (a != nullptr || b != nullptr) {
+    item*& from = (a == nullptr || (b != nullptr && by_key(*a, *b) > 0)) ? b : a;
+    item* taken = from;
+    from = from->next;
+    taken->next = nullptr;
+    *end = taken;
+    end = &taken->next;
+  }
+  return result;
+}
+
+TEST(sort_chain, matches_the_linked_split_and_merge_on_many_ties) {
+  std::uint32_t seed = 7;
+  for (std::size_t n : {2u, 3u, 5u, 8u, 13u, 64u, 100u, 257u, 1000u, 4099u}) {
+    std::vector<item> mine(n);
+    std::vector<item> theirs(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const int key = static_cast<int>((seed >> 16) % 4);  // few keys, long runs of ties
+      mine[i] = {key, static_cast<char>(i), i + 1 < n ? &mine[i + 1] : nullptr};
+      theirs[i] = {key, static_cast<char>(i), i + 1 < n ? &theirs[i + 1] : nullptr};
+    }
+    const item* x = sort_chain(&mine[0], by_key);
+    const item* y = reference_sort(&theirs[0]);
+    for (; x != nullptr && y != nullptr; x = x->next, y = y->next)
+      ASSERT_EQ(x - mine.data(), y - theirs.data()) << n;
+    EXPECT_EQ(x, nullptr);
+    EXPECT_EQ(y, nullptr);
+  }
+}
+
+TEST(sort_chain_by_key, reports_the_new_last_element) {
+  std::vector<item> items = make_items("a3 b1 c2");
+  item* last = nullptr;
+  item* first = sort_chain_by_key(
+      &items[0], [](const item& i) { return i.key; }, [](int a, int b) { return a - b; }, &last);
+  EXPECT_EQ(tags(first), "bca");
+  EXPECT_EQ(last, &items[0]);
+  EXPECT_EQ(last->next, nullptr);
+  item single{1, 's', nullptr};
+  EXPECT_EQ(sort_chain_by_key(
+                &single, [](const item& i) { return i.key; }, [](int a, int b) { return a - b; },
+                &last),
+            &single);
+  EXPECT_EQ(last, &single);
+}
+
+struct name_pair {
+  const char* surname_a;
+  const char* full_a;
+  const char* surname_b;
+  const char* full_b;
+  int sign;  // of compare_for_index(a, b)
+};
+
+// Names around the sixteen bytes that a sort key carries inline.
+TEST(index_order, long_and_nearly_equal_names) {
+  const name_pair cases[] = {
+      {"ABCDEFGH", "X", "ABCDEFGH", "X", 0},
+      {"ABCDEFG", "X", "ABCDEFGH", "X", -1},
+      {"ABCDEFGHIJKLMNOP", "X", "ABCDEFGHIJKLMNOP", "X", 0},
+      {"ABCDEFGHIJKLMNO", "X", "ABCDEFGHIJKLMNOP", "X", -1},
+      {"ABCDEFGHIJKLMNOPQ", "X", "ABCDEFGHIJKLMNOP", "X", 1},
+      {"ABCDEFGHIJKLMNOPA", "X", "ABCDEFGHIJKLMNOPB", "X", -1},
+      {"ABCDEFGHIJKLMNOPZZ", "X", "ABCDEFGHIJKLMNOPZZ", "Y", -1},
+      {"ABCDEFGHIJKLMNOP\xE9", "X", "ABCDEFGHIJKLMNOPz", "X", 1},
+      {"ABCDEFGH\xE9", "X", "ABCDEFGHz", "X", 1},
+      {"\xE9", "X", "z", "X", 1},
+      {"", "X", "A", "X", -1},
+      {"SAME", "John Jacob Jingleheimer  SAME ", "SAME", "John Jacob Jingleheimer  SAME ", 0},
+      {"SAME", "John Jacob Jingleheimer  SAME ", "SAME", "John Jacob Jingleheimes  SAME ", -1},
+      {"SAME", "John Jacob Jingleheimer Schmidt  SAME ", "SAME", "John Jacob Jingleheimer  SAME ",
+       1},
+  };
+  people p;
+  for (const name_pair& c : cases) {
+    individual_record* a = p.add("I1", c.full_a, c.surname_a);
+    individual_record* b = p.add("I1", c.full_b, c.surname_b);
+    const int result = compare_for_index(*a, *b);
+    const int reverse = compare_for_index(*b, *a);
+    EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.surname_a << " / " << c.surname_b;
+    EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign) << c.surname_a << " / " << c.surname_b;
+  }
 }
 
 TEST(index_order, orders_by_surname_full_name_then_identifier) {
