@@ -80,7 +80,7 @@ void write_place(generator& random, int level) {
 void write_event(generator& random, const char* tag, int year) {
   std::printf("1 %s\n", tag);
   write_date(random, 2, year);
-  if (random.percent(80)) write_place(random, 2);
+  if (random.percent(70)) write_place(random, 2);
 }
 
 }  // namespace
@@ -122,10 +122,10 @@ int main(int argc, char** argv) {
     } else {
       write_event(random, "CHR", born);
     }
-    if (random.percent(55)) write_event(random, "DEAT", born + 20 + static_cast<int>(random.below(70)));
-    if (random.percent(10)) write_event(random, "BURI", born + 20 + static_cast<int>(random.below(70)));
+    if (random.percent(45)) write_event(random, "DEAT", born + 20 + static_cast<int>(random.below(70)));
+    if (random.percent(5)) write_event(random, "BURI", born + 20 + static_cast<int>(random.below(70)));
     if (random.percent(15)) std::printf("1 OCCU %s\n", pick(random, occupations));
-    if (random.percent(20)) {
+    if (random.percent(12)) {
       std::printf("1 SOUR @S%u@\n2 PAGE %u\n", random.below(source_count) + 1, random.below(500) + 1);
     }
     if (random.percent(4)) std::printf("1 NOTE @N%u@\n", random.below(note_record_count) + 1);

@@ -43,6 +43,13 @@ char* arena::writable_copy(std::string_view text) {
   return out;
 }
 
+const char* arena::copy_beside_objects(std::string_view text) {
+  auto* out = static_cast<char*>(allocate(objects_, text.size() + 1, 1));
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  out[text.size()] = '\0';
+  return out;
+}
+
 const char* arena::append(const char* text, std::size_t length, std::string_view tail) {
   if (tail.empty()) return text;
   auto* end = reinterpret_cast<const std::byte*>(text + length + 1);

@@ -35,6 +35,9 @@ class arena {
   const char* copy(std::string_view text);
   // A NUL-terminated copy of its own, to be changed in place.
   char* writable_copy(std::string_view text);
+  // A copy placed right behind the newest object, in its cache line or
+  // the next; for a record's identifier, which lookups read with it.
+  const char* copy_beside_objects(std::string_view text);
 
   // Appends `tail` to a string made by copy() or append() whose length is
   // `length`, and returns the result. The string grows in place when it is

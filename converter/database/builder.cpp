@@ -27,11 +27,17 @@ gedcom_line builder::hold(const gedcom_node& node) {
   return line;
 }
 
-const char* builder::keep_shared(std::string_view text) {
+text_pool::entry* builder::shared_entry(std::string_view text) {
   // Long texts are rarely repeated; pooling them would only cost a slot.
   constexpr std::size_t longest_shared = 128;
-  if (text.size() > longest_shared) return keep(text);
-  return db.shared_texts.intern(db.memory, text);
+  if (text.size() > longest_shared) return nullptr;
+  bool added = false;
+  return &db.shared_texts.find_or_add(db.memory, text, added);
+}
+
+const char* builder::keep_shared(std::string_view text) {
+  text_pool::entry* shared = shared_entry(text);
+  return shared != nullptr ? shared->text : keep(text);
 }
 
 bool builder::next_record(gedcom_line& line) {

@@ -61,8 +61,14 @@ class builder {
   }
 
   const char* keep(std::string_view text) { return db.memory.copy(text); }
+  // The identifier of the record just made, or nullptr without one.
+  const char* keep_xref(const gedcom_line& line) {
+    return line.has_xref ? db.memory.copy_beside_objects(line.xref) : nullptr;
+  }
   // For texts that recur across a file (places, surnames): stored once.
   const char* keep_shared(std::string_view text);
+  // The pool entry of such a text, or nullptr for a text too long to pool.
+  text_pool::entry* shared_entry(std::string_view text);
   template <class T>
   T* make() {
     return db.memory.make<T>();
@@ -113,7 +119,7 @@ void build_event(builder& b, const gedcom_line& line, tag_group*& groups);
 bool read_event_detail(builder& b, event_structure& event);
 void build_attribute(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups);
-place_structure* build_place(builder& b, const gedcom_line& line);
+const place_structure* build_place(builder& b, const gedcom_line& line);
 name_structure* build_name(builder& b, const gedcom_line& line, tag_group*& groups);
 
 // Citations.
@@ -137,8 +143,9 @@ void build_change(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_reference(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_address(builder& b, const gedcom_line& line, tag_group*& groups);
 
-// A DATE line: appended to the DATE cell of `groups`, or only returned
-// when `groups` is nullptr (events and ordinances keep it in `date`).
-date_record* build_date(builder& b, const gedcom_line& line, tag_group** groups);
+// A DATE line of an event or ordinance: the shared record of its text.
+const date_record* build_date(builder& b, const gedcom_line& line);
+// A DATE line kept in the DATE cell of `groups`, in a record of its own.
+void build_date(builder& b, const gedcom_line& line, tag_group*& groups);
 
 }  // namespace kfo

@@ -52,7 +52,7 @@ void build_source_data(builder& b, const gedcom_line& line, tag_group*& groups) 
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
       case TAG_AGNC: return build_value(b, sub, data->groups);
-      case TAG_DATE: build_date(b, sub, &data->groups); return;
+      case TAG_DATE: build_date(b, sub, data->groups); return;
       case TAG_EVEN: return build_event(b, sub, data->groups);
       case TAG_TEXT: return build_text(b, sub, data->groups);
       case TAG_NOTE: build_note(b, sub, data->groups); return;

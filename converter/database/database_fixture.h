@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,9 @@ class dump_test : public database_test, public ::testing::WithParamInterface<dum
     EXPECT_EQ(console, GetParam().console);
   }
 };
+
+// Failures name the case instead of printing its bytes.
+inline void PrintTo(const dump_case& c, std::ostream* out) { *out << c.name; }
 
 inline std::string dump_case_name(const ::testing::TestParamInfo<dump_case>& info) { return info.param.name; }
 

@@ -2,25 +2,33 @@
 
 namespace kfo {
 
-// A date value is parsed once per distinct text; every DATE line with that
-// text shares the text and its parsed form, but each rejected line is
-// still reported on its own.
-date_record* build_date(builder& b, const gedcom_line& line, tag_group** groups) {
-  auto* date = b.make<date_record>();
+// A date value is parsed once per distinct text, and events and ordinances
+// with that text share one record; each rejected line is still reported
+// on its own.
+const date_record* build_date(builder& b, const gedcom_line& line) {
   bool added = false;
   text_pool::entry& known = b.db.date_texts.find_or_add(b.db.memory, line.value, added);
   if (added) {
+    auto* date = b.make<date_record>();
+    date->string = known.text;
     if (std::optional<date_value> parsed = parse_date(line.value)) {
       auto* value = b.make<date_value>();
       *value = *parsed;
-      known.data = value;
+      date->parsed = value;
     }
+    known.data = date;
   }
-  date->string = known.text;
-  date->parsed = static_cast<const date_value*>(known.data);
+  const auto* date = static_cast<const date_record*>(known.data);
   if (date->parsed == nullptr) report_rejected_date(line.value, line.number);
-  if (groups != nullptr) append_item(tag_cell(b.db.memory, *groups, line.code, KIND_DATE), date);
   return date;
+}
+
+void build_date(builder& b, const gedcom_line& line, tag_group*& groups) {
+  const date_record* shared = build_date(b, line);
+  auto* date = b.make<date_record>();
+  date->string = shared->string;
+  date->parsed = shared->parsed;
+  append_item(tag_cell(b.db.memory, groups, line.code, KIND_DATE), date);
 }
 
 }  // namespace kfo

@@ -28,7 +28,7 @@ bool read_event_detail(builder& b, event_structure& event) {
   b.read_sub_lines([&](const gedcom_line& sub) {
     if (sub.tag != nullptr) known_tag_seen = true;
     switch (sub.code) {
-      case TAG_DATE: event.date = build_date(b, sub, nullptr); return;
+      case TAG_DATE: event.date = build_date(b, sub); return;
       case TAG_PLAC: event.place = build_place(b, sub); return;
       case TAG_AGE:
       case TAG_AGNC:
@@ -41,7 +41,7 @@ bool read_event_detail(builder& b, event_structure& event) {
       default: return;
     }
   });
-  return true;
+  return known_tag_seen;
 }
 
 void build_attribute(builder& b, const gedcom_line& line, tag_group*& groups) {
@@ -65,7 +65,7 @@ void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups) {
   append_item(category_cell(b.db.memory, groups, KIND_ORDINANCE), ordinance);
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
-      case TAG_DATE: ordinance->date = build_date(b, sub, nullptr); return;
+      case TAG_DATE: ordinance->date = build_date(b, sub); return;
       case TAG_PLAC: ordinance->place = build_place(b, sub); return;
       case TAG_STAT:
       case TAG_TEMP: return build_value(b, sub, ordinance->groups);
@@ -77,9 +77,12 @@ void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups) {
   });
 }
 
-place_structure* build_place(builder& b, const gedcom_line& line) {
+const place_structure* build_place(builder& b, const gedcom_line& line) {
+  text_pool::entry* shared = b.shared_entry(line.value);
+  if (shared != nullptr && shared->data != nullptr) return static_cast<const place_structure*>(shared->data);
   auto* place = b.make<place_structure>();
-  place->name = b.keep_shared(line.value);
+  place->name = shared != nullptr ? shared->text : b.keep(line.value);
+  if (shared != nullptr) shared->data = place;
   return place;
 }
 

@@ -165,5 +165,26 @@ TEST_F(database_test, every_rejected_date_goes_to_the_error_file) {
             "Date missing or uninterpretable ('z') at GEDCOM line 7\n");
 }
 
+// Equal date values are parsed once, but every line is its own report.
+TEST_F(database_test, a_repeated_rejected_date_is_reported_for_every_line) {
+  EXPECT_EQ(build("0 @I1@ INDI\n1 BIRT\n2 DATE x\n1 DEAT\n2 DATE x\n1 CHAN\n2 DATE x\n"),
+            R"(counts individuals=1 families=0 sources=0 notes=0 serial=0
+individual "I1"
+  events:
+    event BIRT ""
+      date "x" rejected
+    event DEAT ""
+      date "x" rejected
+  CHAN:
+    change
+      DATE:
+        date "x" rejected
+)");
+  EXPECT_EQ(error_file,
+            "Date missing or uninterpretable ('x') at GEDCOM line 3\n"
+            "Date missing or uninterpretable ('x') at GEDCOM line 5\n"
+            "Date missing or uninterpretable ('x') at GEDCOM line 7\n");
+}
+
 }  // namespace
 }  // namespace kfo

@@ -31,7 +31,7 @@ void build_family_line(builder& b, const gedcom_line& line, family_record& famil
 
 void build_family(builder& b, const gedcom_line& line) {
   auto* family = b.make<family_record>();
-  family->xref = line.has_xref ? b.keep(line.xref) : nullptr;
+  family->xref = b.keep_xref(line);
   define_xref(b.db, family->xref, family, KIND_FAMILY);
   b.db.families.append(family);
   b.read_sub_lines([&](const gedcom_line& sub) { build_family_line(b, sub, *family); });

@@ -33,7 +33,7 @@ void build_header(builder& b, const gedcom_line&) {
       case TAG_COPR:
       case TAG_FILE:
       case TAG_LANG: return build_value(b, sub, header.groups);
-      case TAG_DATE: build_date(b, sub, &header.groups); return;
+      case TAG_DATE: build_date(b, sub, header.groups); return;
       case TAG_NOTE: return build_text(b, sub, header.groups);
       case TAG_SUBM: return build_link(b, sub, header.groups, KIND_SUBMITTER);
       default: return;  // SOUR, DEST, GEDC, SUBN and everything else

@@ -62,7 +62,7 @@ void build_individual_line(builder& b, const gedcom_line& line, individual_recor
 
 void build_individual(builder& b, const gedcom_line& line) {
   auto* person = b.make<individual_record>();
-  person->xref = line.has_xref ? b.keep(line.xref) : nullptr;
+  person->xref = b.keep_xref(line);
   define_xref(b.db, person->xref, person, KIND_INDIVIDUAL);
   b.db.individuals.append(person);
   family_links links{&person->famc, &person->fams};

@@ -38,6 +38,8 @@ const cutoff_case cutoff_cases[] = {
     {"attribute_dates_do_not_count", 1920, 1, "1 RESI\n2 DATE 1930\n", false},
 };
 
+void PrintTo(const cutoff_case& c, std::ostream* out) { *out << c.name; }
+
 class living_cutoff : public database_test, public ::testing::WithParamInterface<cutoff_case> {};
 
 TEST_P(living_cutoff, presumes_living) {

@@ -33,6 +33,8 @@ const name_case name_cases[] = {
      std::string(40000, 'x') + "  Smith ", 0, 0, ""},
 };
 
+void PrintTo(const name_case& c, std::ostream* out) { *out << c.test_name; }
+
 class name_builder : public database_test, public ::testing::WithParamInterface<name_case> {};
 
 TEST_P(name_builder, finds_the_surname) {

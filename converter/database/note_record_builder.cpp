@@ -4,7 +4,7 @@ namespace kfo {
 
 void build_note_record(builder& b, const gedcom_line& line) {
   auto* note = b.make<note_structure>();
-  note->xref = line.has_xref ? b.keep(line.xref) : nullptr;
+  note->xref = b.keep_xref(line);
   note->serial = b.db.note_count;
   define_xref(b.db, note->xref, note, KIND_NOTE);
   b.db.notes.append(note);

@@ -8,12 +8,17 @@
 //   aggregates, zero when created; "none" is nullptr.
 // - Strings are NUL-terminated 8-bit texts (ISO 8859-1 once filtered),
 //   copied out of the GEDCOM lines into the arena, so the reader's lines
-//   can all be discarded.
+//   can all be discarded. Places, surnames and date values are stored once
+//   per distinct text and shared; no string is ever changed after its
+//   structure is built.
 // - Chains are singly linked through `next`, in GEDCOM file order, and end
 //   with nullptr. A cell keeps its last item too, so appending is constant
 //   time; an owner's cells are few and found by walking them.
 // - A cell's items are all of one type, named by its `item_kind` (a kind
 //   code of kind_codes.h, or item_association).
+// - The date and place of events and ordinances are shared by every
+//   structure with the same text (they are leaves, never walked and never
+//   changed); dates in DATE cells are records of their own.
 // - A cross_reference's target is never nullptr after resolution: links
 //   that lead nowhere point at the static empty record of their expected
 //   kind, which is read-only and all zero.
@@ -147,8 +152,8 @@ struct place_structure {
 struct event_structure {
   const tag_entry* tag;  // nullptr in an attribute's detail
   const char* value;     // nullptr in an attribute's detail
-  date_record* date;     // from the last DATE line
-  place_structure* place;  // from the last PLAC line
+  const date_record* date;       // from the last DATE line
+  const place_structure* place;  // from the last PLAC line
   tag_group* groups;
   event_structure* next;
 };
@@ -164,8 +169,8 @@ struct attribute_structure {
 
 struct ordinance_structure {
   const tag_entry* tag;
-  date_record* date;
-  place_structure* place;
+  const date_record* date;
+  const place_structure* place;
   tag_group* groups;
   ordinance_structure* next;
 };
@@ -281,7 +286,8 @@ class database {
 
   xref_table xrefs;
 
-  // Places and surnames, and date values with their parsed forms.
+  // Places and surnames (with the shared place_structure of a place), and
+  // date values (with their shared date_record).
   text_pool shared_texts;
   text_pool date_texts;
 };

@@ -38,7 +38,7 @@ void build_change(builder& b, const gedcom_line& line, tag_group*& groups) {
   append_item(tag_cell(b.db.memory, groups, line.code, KIND_CHANGE_INFO), change);
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
-      case TAG_DATE: build_date(b, sub, &change->groups); return;
+      case TAG_DATE: build_date(b, sub, change->groups); return;
       case TAG_NOTE: build_note(b, sub, change->groups); return;
       default: return;
     }

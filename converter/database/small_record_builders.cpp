@@ -12,7 +12,7 @@ namespace {
 template <class Record>
 Record* new_small_record(builder& b, const gedcom_line& line, record_chain<Record>& chain, std::int16_t kind) {
   auto* record = b.make<Record>();
-  record->xref = line.has_xref ? b.keep(line.xref) : nullptr;
+  record->xref = b.keep_xref(line);
   define_xref(b.db, record->xref, record, kind);
   chain.append(record);
   return record;

@@ -31,7 +31,7 @@ void build_source_line(builder& b, const gedcom_line& line, source_record& sourc
 
 void build_source_record(builder& b, const gedcom_line& line) {
   auto* source = b.make<source_record>();
-  source->xref = line.has_xref ? b.keep(line.xref) : nullptr;
+  source->xref = b.keep_xref(line);
   source->serial = b.db.source_count;
   define_xref(b.db, source->xref, source, KIND_SOURCE);
   b.db.sources.append(source);

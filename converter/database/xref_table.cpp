@@ -136,6 +136,12 @@ void resolve_links(database& db) {
     report().warn(format(message, link->id, static_cast<long>(link->line)));
     link->target = shared_empty_record(link->expected_kind);
   }
+  db.xrefs.release();
+}
+
+void xref_table::release() {
+  std::vector<slot>().swap(slots_);
+  count_ = 0;
 }
 
 }  // namespace kfo

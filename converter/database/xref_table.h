@@ -34,6 +34,9 @@ class xref_table {
   void push_pending(cross_reference* link);
   cross_reference* take_pending();
   bool has_pending() const { return pending_ != nullptr; }
+  // Gives the table's memory back once every link is resolved; nothing
+  // looks identifiers up afterwards, and the sorts that follow need room.
+  void release();
 
  private:
   struct slot {

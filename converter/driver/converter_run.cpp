@@ -12,6 +12,7 @@
 #include "index_tree.h"
 #include "interpreter.h"
 #include "layout.h"
+#include "object_model.h"
 #include "option_store.h"
 #include "phases.h"
 #include "record_sorting.h"
@@ -103,6 +104,7 @@ int run_converter(int argc, const char* const* argv) {
   // Everything built lives until the program exits.
   static interpreter run;
   static database db;
+  install_object_model(run);
   run_setup setup = set_up_run(run, argc, argv);
 
   gedcom_reading reading = read_gedcom_files(setup.gedcom_files, db);

@@ -14,7 +14,7 @@
 namespace kfo {
 namespace {
 
-using testing::option_guard;
+using index_fixtures::option_guard;
 
 // What reached the option hook, in order.
 std::string published;

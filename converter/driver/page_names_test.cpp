@@ -11,7 +11,7 @@
 namespace kfo {
 namespace {
 
-using testing::option_guard;
+using index_fixtures::option_guard;
 
 struct series_case {
   page_series series;

@@ -23,7 +23,7 @@
 namespace kfo {
 namespace {
 
-using testing::option_guard;
+using index_fixtures::option_guard;
 using testing_support::scratch_directory;
 using testing_support::template_program;
 using listing = std::map<std::string, std::string>;
@@ -149,7 +149,7 @@ class site_test : public ::testing::Test {
 
   option_guard guard;
   scratch_directory scratch;
-  testing::people folks;
+  index_fixtures::people folks;
   interpreter run;
   std::string console;
   std::string error_file;

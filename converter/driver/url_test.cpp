@@ -16,7 +16,7 @@
 namespace kfo {
 namespace {
 
-using testing::option_guard;
+using index_fixtures::option_guard;
 
 struct layout {
   std::int32_t individuals_per_file = 10;

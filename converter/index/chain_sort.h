@@ -68,7 +68,11 @@ Record* sort_chain_by_key(Record* first, KeyOf key_of, Compare compare, Record**
   }
   using Key = decltype(key_of(*first));
   using Entry = chain_sort_detail::entry<Key, Record>;
+  // Counted first, so that the array is allocated once at its final size.
+  std::size_t count = 0;
+  for (Record* r = first; r != nullptr; r = r->next) ++count;
   std::vector<Entry> items;
+  items.reserve(count);
   for (Record* r = first; r != nullptr; r = r->next) items.push_back(Entry{key_of(*r), r});
   std::vector<Entry> scratch(items.size());
   chain_sort_detail::sort(items.data(), scratch.data(), items.size(), compare);

@@ -1,0 +1,168 @@
+// Qualifiers of events, attributes, ordinances, places and dates.
+#include "dates.h"
+#include "interpreter.h"
+#include "object_qualifiers.h"
+#include "qualifier_table.h"
+
+namespace kfo {
+
+namespace {
+
+template <class T>
+template_value date_of(interpreter&, const T& object) {
+  return template_value::reference(KIND_DATE, object.date);
+}
+
+template <class T>
+template_value place_of(interpreter&, const T& object) {
+  return template_value::reference(KIND_PLACE, object.place);
+}
+
+// --- Events -----------------------------------------------------------------
+
+// An attribute's detail has neither tag nor value: TAGCODE, TAGNAME and
+// TEXT are null for it.
+template_value event_value(interpreter&, const event_structure& event) { return text_value(event.value); }
+
+using event_row = rows_of<event_structure>;
+
+constexpr qualifier_row<event_structure> event_rows[] = {
+    event_row::cell_text("ADOPTION", TAG_ADOP),
+    event_row::cell_text("AGE", TAG_AGE),
+    event_row::cell("AGENCY", TAG_AGNC, KIND_ATTRIBUTE),
+    event_row::cell_text("CAUSE", TAG_CAUS),
+    event_row::computed("DATE", date_of<event_structure>),
+    event_row::cell("FAMILY", TAG_FAMC, KIND_CROSS_REFERENCE),
+    event_row::computed("FIRST", itself<event_structure, KIND_EVENT>),
+    event_row::computed("NEXT", next_of<event_structure, KIND_EVENT>),
+    event_row::cell("NOTES", TAG_NOTE, KIND_CROSS_REFERENCE),
+    event_row::computed("PLACE", place_of<event_structure>),
+    event_row::cell("SOURCES", TAG_SOUR, KIND_SOURCE_CITATION),
+    event_row::computed("TAGCODE", own_tag<event_structure>),
+    event_row::computed("TAGNAME", own_tag_name<event_structure>),
+    event_row::computed("TEXT", event_value),
+    event_row::cell_text("TYPE", TAG_TYPE),
+};
+
+// --- Attributes (and value items) -------------------------------------------------
+
+template_value attribute_detail(interpreter&, const attribute_structure& attribute) {
+  return template_value::reference(KIND_EVENT, attribute.detail);
+}
+
+template_value attribute_text(interpreter&, const attribute_structure& attribute) {
+  return text_value(attribute.text);
+}
+
+using attribute_row = rows_of<attribute_structure>;
+
+constexpr qualifier_row<attribute_structure> attribute_rows[] = {
+    attribute_row::computed("EVENT", attribute_detail),
+    attribute_row::computed("FIRST", itself<attribute_structure, KIND_ATTRIBUTE>),
+    attribute_row::computed("NEXT", next_of<attribute_structure, KIND_ATTRIBUTE>),
+    attribute_row::computed("TAGCODE", own_tag<attribute_structure>),
+    attribute_row::computed("TAGNAME", own_tag_name<attribute_structure>),
+    attribute_row::computed("TEXT", attribute_text),
+};
+
+// --- Ordinances -----------------------------------------------------------------
+
+using ordinance_row = rows_of<ordinance_structure>;
+
+constexpr qualifier_row<ordinance_structure> ordinance_rows[] = {
+    ordinance_row::computed("DATE", date_of<ordinance_structure>),
+    ordinance_row::cell("FAMILY", TAG_FAMC, KIND_CROSS_REFERENCE),
+    ordinance_row::computed("FIRST", itself<ordinance_structure, KIND_ORDINANCE>),
+    ordinance_row::computed("NEXT", next_of<ordinance_structure, KIND_ORDINANCE>),
+    ordinance_row::computed("PLACE", place_of<ordinance_structure>),
+    ordinance_row::cell("SOURCES", TAG_SOUR, KIND_SOURCE_CITATION),
+    ordinance_row::cell_text("STATUS", TAG_STAT),
+    ordinance_row::computed("TAGCODE", own_tag<ordinance_structure>),
+    ordinance_row::computed("TAGNAME", own_tag_name<ordinance_structure>),
+    ordinance_row::cell_text("TEMPLE", TAG_TEMP),
+};
+
+// --- Places ---------------------------------------------------------------------
+
+template_value place_name(interpreter&, const place_structure& place) { return text_value(place.name); }
+
+using place_row = rows_of<place_structure>;
+
+constexpr qualifier_row<place_structure> place_rows[] = {
+    place_row::computed("NAME", place_name),
+    place_row::tagcode("PLAC"),
+    place_row::tagname("PLAC"),
+};
+
+// --- Dates ----------------------------------------------------------------------
+
+// A date part counts as set when its packed form is not zero. DAY, MONTH
+// and YEAR read the start date when it is set, else the end date (so BEF
+// 1900 answers 1900); an unparsed value has neither.
+packed_date shown_part(const date_record& date) {
+  if (date.parsed == nullptr) return 0;
+  return date.parsed->start != 0 ? date.parsed->start : date.parsed->end;
+}
+
+template_value date_day(interpreter&, const date_record& date) {
+  return template_value::integer(packed_day(shown_part(date)));
+}
+
+template_value date_month(interpreter&, const date_record& date) {
+  return template_value::integer(packed_month(shown_part(date)));
+}
+
+template_value date_year(interpreter&, const date_record& date) {
+  return template_value::integer(packed_year(shown_part(date)));
+}
+
+template_value date_is_exact(interpreter&, const date_record& date) {
+  return template_value::integer(date.parsed != nullptr && date.parsed->modifier == DATE_EXACT ? 1 : 0);
+}
+
+template_value date_string(interpreter&, const date_record& date) { return text_value(date.string); }
+
+// The normalised form when there is a date to print, else the value as
+// written (also for the accepted values without any date part, such as
+// JAN or the empty value).
+template_value date_text(interpreter& run, const date_record& date) {
+  if (shown_part(date) == 0) return date_string(run, date);
+  return template_value::string(format_date(date.parsed));
+}
+
+using date_row = rows_of<date_record>;
+
+constexpr qualifier_row<date_record> date_rows[] = {
+    date_row::computed("DAY", date_day),
+    date_row::computed("EXACT", date_is_exact),
+    date_row::computed("MONTH", date_month),
+    date_row::computed("STRING", date_string),
+    date_row::tagcode("DATE"),
+    date_row::tagname("DATE"),
+    date_row::computed("VALUE", date_text),
+    date_row::computed("YEAR", date_year),
+};
+
+}  // namespace
+
+void event_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  answer_qualifier(run, subject, name, event_rows, KIND_EVENT);
+}
+
+void attribute_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  answer_qualifier(run, subject, name, attribute_rows, KIND_ATTRIBUTE);
+}
+
+void ordinance_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  answer_qualifier(run, subject, name, ordinance_rows, KIND_ORDINANCE);
+}
+
+void place_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  answer_qualifier(run, subject, name, place_rows, KIND_PLACE);
+}
+
+void date_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+  answer_qualifier(run, subject, name, date_rows, KIND_DATE);
+}
+
+}  // namespace kfo
