@@ -36,8 +36,10 @@ std::string shell_quote(const std::string& s) {
 
 std::string fixture_path(const std::string& name) { return std::string(KFO_SOURCE_DIR) + "/tests/fixtures/" + name; }
 
-kfo_sandbox::kfo_sandbox() {
-  std::string pattern = (fs::temp_directory_path() / "kfo-test-XXXXXX").string();
+kfo_sandbox::kfo_sandbox() : kfo_sandbox(fs::temp_directory_path()) {}
+
+kfo_sandbox::kfo_sandbox(const fs::path& parent) {
+  std::string pattern = (parent / "kfo-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   dir_ = pattern;
 }
@@ -71,7 +73,7 @@ std::vector<std::string> kfo_sandbox::files() const {
 }
 
 run_result kfo_sandbox::run(const std::vector<std::string>& args) const {
-  std::string command = "cd " + shell_quote(dir_.string()) + " && " + shell_quote(KFO_EXECUTABLE);
+  std::string command = "cd " + shell_quote(dir_.string()) + " && timeout -k 10 120 " + shell_quote(KFO_EXECUTABLE);
   for (const std::string& arg : args) command += " " + shell_quote(arg);
   command += " >.kfo-out 2>.kfo-err";
   int raw = std::system(command.c_str());

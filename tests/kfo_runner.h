@@ -17,6 +17,9 @@ struct run_result {
 class kfo_sandbox {
  public:
   kfo_sandbox();
+  // A sandbox below `parent` instead of the system's temporary directory,
+  // so that a test can see whether a run wrote beside its sandbox.
+  explicit kfo_sandbox(const std::filesystem::path& parent);
   ~kfo_sandbox();
   kfo_sandbox(const kfo_sandbox&) = delete;
   kfo_sandbox& operator=(const kfo_sandbox&) = delete;
@@ -31,7 +34,9 @@ class kfo_sandbox {
   // Every regular file below the sandbox, relative and sorted.
   std::vector<std::string> files() const;
 
-  // Runs kfo with the arguments in the sandbox directory.
+  // Runs kfo with the arguments in the sandbox directory. A run that has
+  // not ended after two minutes is killed and gets status 124, so that a
+  // hang fails its test instead of stalling the suite.
   run_result run(const std::vector<std::string>& args) const;
 
  private:
