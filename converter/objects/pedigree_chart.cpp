@@ -138,9 +138,10 @@ class chart {
 
   std::size_t width_at(int level) const { return width_[static_cast<std::size_t>(level)]; }
 
-  void emit_line(const char* text) {
-    line_ = text;
-    end_line();
+  void emit_line(std::string_view text) {
+    line_.clear();
+    out_.write(text);
+    out_.write("\n");
   }
 
   void end_line() {
