@@ -39,6 +39,12 @@ inline std::string random_bytes(std::uint32_t seed, std::size_t count) {
   return bytes;
 }
 
+// A literal with its zero bytes kept.
+template <std::size_t N>
+std::string with_zero_bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
 inline std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -51,15 +57,24 @@ inline std::vector<std::string> lines_of(std::string_view text) {
   return lines;
 }
 
-inline bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+inline bool starts_with(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 // The console without the converter's progress lines: what is left are
 // the warnings and errors, each line ending in "\n".
 inline std::string console_warnings(const std::string& err) {
   static constexpr std::string_view progress[] = {
-      "Reading GEDCOM data",      "Read ",           "Building lineage-linked database", "Processed ",
-      "Sorting individuals for index", "Generating ", "Resorting individuals",            "Sorting families",
-      "Processing complete",      "Creating ",
+      "Reading GEDCOM data",
+      "Read ",
+      "Building lineage-linked database",
+      "Processed ",
+      "Sorting individuals for index",
+      "Generating ",
+      "Resorting individuals",
+      "Sorting families",
+      "Processing complete",
+      "Creating ",
   };
   std::string kept;
   for (const std::string& line : lines_of(err)) {

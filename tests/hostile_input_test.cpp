@@ -22,8 +22,8 @@ std::string nested_citations(int first, int last) {
   return text;
 }
 
-std::string too_deep(const char* file, int line) {
-  return std::string(file) + ": " + std::to_string(line) + ": Structure nested too deeply -- line ignored\n";
+std::string too_deep(int line) {
+  return "bad.ged: " + std::to_string(line) + ": Structure nested too deeply -- line ignored\n";
 }
 
 std::string undefined(const std::string& id, int line) {
@@ -40,13 +40,9 @@ std::string missing_id(const char* tag, int line) {
          "\n";
 }
 
-// A literal with its zero bytes kept.
-template <std::size_t N>
-std::string with_zero_bytes(const char (&text)[N]) {
-  return std::string(text, N - 1);
+std::string level_jump(int line) {
+  return "bad.ged: " + std::to_string(line) + ": Level number increased by more than one\n";
 }
-
-std::string level_jump(int line) { return "bad.ged: " + std::to_string(line) + ": Level number increased by more than one\n"; }
 
 struct bad_file {
   const char* what;
@@ -62,8 +58,8 @@ std::vector<bad_file> bad_files() {
   const std::string mib(1 << 20, 'x');
   const std::string long_id(1 << 20, 'y');
   std::vector<bad_file> files = {
-      {"last line without a line feed", "0 HEAD\n0 @I1@ INDI\n1 FAMS @F9@",
-       "Processed 3 GEDCOM lines, 1 individuals\n", undefined("F9", 3)},
+      {"last line without a line feed", "0 HEAD\n0 @I1@ INDI\n1 FAMS @F9@", "Processed 3 GEDCOM lines, 1 individuals\n",
+       undefined("F9", 3)},
       {"lone carriage returns end lines", "0 @I1@ INDI\r1 FAMS @F9@\r\r1 FAMC @F8@\r",
        "Processed 4 GEDCOM lines, 1 individuals\n", undefined("F8", 4) + undefined("F9", 2)},
       {"zero bytes end the text of their line",
@@ -88,8 +84,7 @@ std::vector<bad_file> bad_files() {
       {"records without identifier are counted but unreachable",
        "0 INDI\n1 NAME A /B/\n0 INDI\n0 FAM\n1 HUSB @I1@\n0 SOUR\n0 NOTE x\n0 REPO\n0 SUBM\n0 OBJE\n",
        "Processed 10 GEDCOM lines, 2 individuals, 1 families, 1 sources, 1 notes\n", undefined("I1", 5)},
-      {"empty identifiers",
-       "0 @@ INDI\n0 @F1@ FAM\n1 HUSB @@\n1 WIFE @\n1 CHIL @@x\n0 @I2@ INDI\n1 FAMS @@\n",
+      {"empty identifiers", "0 @@ INDI\n0 @F1@ FAM\n1 HUSB @@\n1 WIFE @\n1 CHIL @@x\n0 @I2@ INDI\n1 FAMS @@\n",
        "Processed 7 GEDCOM lines, 2 individuals, 1 families\n", wrong_kind("", 7) + undefined("x", 5)},
       {"one identifier on records of every kind",
        "0 @X1@ INDI\n0 @X1@ FAM\n0 @X1@ SOUR\n0 @X1@ NOTE n\n0 @F1@ FAM\n1 HUSB @X1@\n1 CHIL @X1@\n"
@@ -116,8 +111,11 @@ std::vector<bad_file> bad_files() {
       {"names of odd shapes",
        "0 @I1@ INDI\n1 NAME /\n0 @I2@ INDI\n1 NAME //\n0 @I3@ INDI\n1 NAME ///\n0 @I4@ INDI\n1 NAME a/\n"
        "0 @I5@ INDI\n1 NAME /b\n0 @I6@ INDI\n1 NAME a /b/ c /d/\n0 @I7@ INDI\n1 NAME\n"
-       "0 @I8@ INDI\n1 NAME " + std::string(1 << 16, '/') + "\n0 @I9@ INDI\n1 NAME \xC9mile /\xD8ster/\n"
-       "0 @I10@ INDI\n1 NAME /" + std::string(1 << 16, 'Z') + "/\n",
+       "0 @I8@ INDI\n1 NAME " +
+           std::string(1 << 16, '/') +
+           "\n0 @I9@ INDI\n1 NAME \xC9mile /\xD8ster/\n"
+           "0 @I10@ INDI\n1 NAME /" +
+           std::string(1 << 16, 'Z') + "/\n",
        "Processed 20 GEDCOM lines, 10 individuals\n", ""},
   };
 
@@ -130,16 +128,16 @@ std::vector<bad_file> bad_files() {
   const int family_line = 1 + depth + 2;
   deep += "0 @F1@ FAM\n1 MARR\n" + nested_citations(2, depth) + "1 CHIL @I9@\n";
   const int last_line = family_line + 1 + (depth - 1) + 1;
-  files.push_back({"structures nested thirty thousand levels deep", deep,
-                   "Processed " + std::to_string(last_line) + " GEDCOM lines, 1 individuals, 1 families\n",
-                   too_deep("bad.ged", 202) + too_deep("bad.ged", family_line + 201) + undefined("I9", last_line) +
-                       undefined("F7", depth + 2)});
+  files.push_back(
+      {"structures nested thirty thousand levels deep", deep,
+       "Processed " + std::to_string(last_line) + " GEDCOM lines, 1 individuals, 1 families\n",
+       too_deep(202) + too_deep(family_line + 201) + undefined("I9", last_line) + undefined("F7", depth + 2)});
 
   // Levels beyond 16 bits: each such line is a jump, never a level that
   // wraps around to a small or negative one.
   const int beyond = 32767 + 20;
   std::string wide = "0 @I1@ INDI\n" + nested_citations(1, beyond) + "1 FAMS @F7@\n";
-  std::string wide_errors = too_deep("bad.ged", 202);
+  std::string wide_errors = too_deep(202);
   for (int level = 32768; level <= beyond; ++level) wide_errors += level_jump(level + 1);
   files.push_back({"levels past the 16-bit range", wide,
                    "Processed " + std::to_string(beyond + 2) + " GEDCOM lines, 1 individuals\n",
@@ -147,17 +145,38 @@ std::vector<bad_file> bad_files() {
   return files;
 }
 
+// Every file is read by two output programs: the built-in one, and one
+// that walks everything reachable from every page. Neither may add a
+// message of its own to what the data deserves.
+struct output_program {
+  const char* what;
+  std::vector<std::string> options;
+};
+const output_program output_programs[] = {
+    {"built-in program", {}},
+    {"guarded walk", {"-D", "OUTPUT_PROGRAM=\"guarded_walk.tpl\"", "-D", "PEDIGREE_DEPTH=4"}},
+};
+
+run_result run_with(const kfo_sandbox& box, const output_program& program, std::vector<std::string> args) {
+  box.copy_fixture("guarded_walk.tpl");
+  args.insert(args.begin(), program.options.begin(), program.options.end());
+  return box.run(args);
+}
+
 TEST(HostileGedcom, BadDataIsReportedAndTheRunGoesOn) {
   for (const bad_file& f : bad_files()) {
-    kfo_sandbox box;
-    box.write("bad.ged", f.gedcom);
-    run_result r = box.run({"bad.ged"});
-    expect_clean_run(r, f.what);
-    EXPECT_EQ(r.status, 0) << f.what << "\n" << r.err.substr(0, 2000);
-    EXPECT_NE(r.err.find(f.summary), std::string::npos) << f.what << "\n" << r.err.substr(0, 2000);
-    EXPECT_TRUE(r.err.size() >= 20 && r.err.substr(r.err.size() - 20) == "Processing complete\n") << f.what;
-    EXPECT_EQ(box.read("KFOERRS.TXT"), f.error_file) << f.what;
-    EXPECT_EQ(console_warnings(r.err), f.console.value_or(f.error_file)) << f.what;
+    for (const output_program& program : output_programs) {
+      const std::string what = std::string(f.what) + " (" + program.what + ")";
+      kfo_sandbox box;
+      box.write("bad.ged", f.gedcom);
+      run_result r = run_with(box, program, {"bad.ged"});
+      expect_clean_run(r, what);
+      EXPECT_EQ(r.status, 0) << what << "\n" << r.err.substr(0, 2000);
+      EXPECT_NE(r.err.find(f.summary), std::string::npos) << what << "\n" << r.err.substr(0, 2000);
+      EXPECT_TRUE(r.err.size() >= 20 && r.err.substr(r.err.size() - 20) == "Processing complete\n") << what;
+      EXPECT_EQ(box.read("KFOERRS.TXT"), f.error_file) << what;
+      EXPECT_EQ(console_warnings(r.err), f.console.value_or(f.error_file)) << what;
+    }
   }
 }
 
@@ -183,7 +202,8 @@ TEST(HostileGedcom, NothingValidEndsTheRunWithItsMessage) {
     expect_clean_run(r, f.what);
     EXPECT_EQ(r.status, 1) << f.what;
     EXPECT_TRUE(r.err.size() >= 28 && r.err.substr(r.err.size() - 28) == "No valid GEDCOM lines found\n")
-        << f.what << "\n" << r.err.substr(0, 2000);
+        << f.what << "\n"
+        << r.err.substr(0, 2000);
     long previous = 0;
     for (const std::string& line : lines_of(box.read("KFOERRS.TXT"))) {
       std::smatch m;
@@ -223,14 +243,18 @@ TEST(HostileGedcom, RandomBytesThroughEveryInputFilter) {
   const char* character_sets[] = {"ASCII", "ANSEL", "IBMPC", "UTF-8", "UNICODE"};
   std::uint32_t seed = 7;
   for (const char* set : character_sets) {
-    kfo_sandbox box;
-    box.write("noise.ged", "0 HEAD\n1 CHAR " + std::string(set) + "\n" + random_bytes(seed++, 200 * 1024));
-    run_result r = box.run({"noise.ged"});
-    expect_clean_run(r, set);
-    EXPECT_EQ(r.status, 0) << set << "\n" << r.err.substr(0, 2000);
-    EXPECT_NE(r.err.find("Processing complete\n"), std::string::npos) << set;
-    for (const std::string& line : lines_of(box.read("KFOERRS.TXT")))
-      EXPECT_TRUE(is_data_warning(line, "noise.ged")) << set << ": " << line;
+    const std::string noise = "0 HEAD\n1 CHAR " + std::string(set) + "\n" + random_bytes(seed++, 200 * 1024);
+    for (const output_program& program : output_programs) {
+      const std::string what = std::string(set) + " (" + program.what + ")";
+      kfo_sandbox box;
+      box.write("noise.ged", noise);
+      run_result r = run_with(box, program, {"noise.ged"});
+      expect_clean_run(r, what);
+      EXPECT_EQ(r.status, 0) << what << "\n" << r.err.substr(0, 2000);
+      EXPECT_NE(r.err.find("Processing complete\n"), std::string::npos) << what;
+      for (const std::string& line : lines_of(box.read("KFOERRS.TXT")))
+        EXPECT_TRUE(is_data_warning(line, "noise.ged")) << what << ": " << line;
+    }
   }
 }
 
@@ -244,20 +268,45 @@ std::string random_records(std::uint32_t seed, int lines) {
       "ALIA", "ASSO", "CONC", "CONT", "CHAN", "DATA", "TEXT", "PAGE", "REFN", "ADDR", "BAPL", "SLGC", "_X",
   };
   static const char* const values[] = {
-      "",         "@I1@",          "@I2@",        "@F1@",    "@S1@",           "@N1@",      "@R1@",
-      "@U1@",     "@@",            "@I1",         "@nowhere@", "John /Smith/",  "/",         "//x//",
-      "!LIVING",  "1901",          "ABT 1850",    "BET 1890 AND", "12 JAN 99999", "(phrase)", "@#DJULIAN@ 1700",
-      "FROM TO",  "M",             "F",           "text with @@ sign", "a/b\\c", "..",       "\xE9\xFF\x80",
+      "",
+      "@I1@",
+      "@I2@",
+      "@F1@",
+      "@S1@",
+      "@N1@",
+      "@R1@",
+      "@U1@",
+      "@@",
+      "@I1",
+      "@nowhere@",
+      "John /Smith/",
+      "/",
+      "//x//",
+      "!LIVING",
+      "1901",
+      "ABT 1850",
+      "BET 1890 AND",
+      "12 JAN 99999",
+      "(phrase)",
+      "@#DJULIAN@ 1700",
+      "FROM TO",
+      "M",
+      "F",
+      "text with @@ sign",
+      "a/b\\c",
+      "..",
+      "\xE9\xFF\x80",
   };
-  static const char* const ids[] = {"", "@I1@ ", "@I2@ ", "@F1@ ", "@S1@ ", "@N1@ ", "@R1@ ", "@U1@ ", "@@ ", "@../x@ "};
+  static const char* const ids[] = {"",      "@I1@ ", "@I2@ ", "@F1@ ", "@S1@ ",
+                                    "@N1@ ", "@R1@ ", "@U1@ ", "@@ ",   "@../x@ "};
   std::mt19937 engine(seed);
   auto pick = [&engine](std::size_t n) { return static_cast<std::size_t>(engine() % n); };
   std::string text = "0 HEAD\n";
   int level = 0;
   for (int i = 0; i < lines; ++i) {
     // Mostly one level deeper or back up; now and then a jump.
-    const std::size_t step = pick(10);
-    level = step < 3 ? 0 : step < 7 ? level + 1 : step < 9 ? std::max(0, level - 1) : level + 2;
+    const std::size_t step = pick(100);
+    level = step < 8 ? 0 : step < 60 ? level + 1 : step < 97 ? std::max(0, level - 1) : level + 2;
     if (level > 6) level = 0;
     text += std::to_string(level) + " " + (level == 0 ? ids[pick(std::size(ids))] : "");
     text += tags[pick(std::size(tags))];
@@ -279,33 +328,71 @@ TEST(HostileGedcom, RandomRecordsFromGedcomWords) {
   };
   std::uint32_t seed = 11;
   for (const auto& layout : layouts) {
-    kfo_sandbox box;
-    box.write("words.ged", random_records(seed++, 20000));
-    std::vector<std::string> args = layout.options;
-    args.push_back("words.ged");
-    run_result r = box.run(args);
-    expect_clean_run(r, layout.what);
-    EXPECT_EQ(r.status, 0) << layout.what << "\n" << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
-    EXPECT_NE(r.err.find("Processing complete\n"), std::string::npos) << layout.what;
-    for (const std::string& line : lines_of(box.read("KFOERRS.TXT")))
-      EXPECT_TRUE(is_data_warning(line, "words.ged")) << layout.what << ": " << line;
+    const std::string words = random_records(seed++, 20000);
+    for (const output_program& program : output_programs) {
+      const std::string what = std::string(layout.what) + " (" + program.what + ")";
+      kfo_sandbox box;
+      box.write("words.ged", words);
+      std::vector<std::string> args = layout.options;
+      args.push_back("words.ged");
+      run_result r = run_with(box, program, args);
+      expect_clean_run(r, what);
+      EXPECT_EQ(r.status, 0) << what << "\n" << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+      EXPECT_NE(r.err.find("Processing complete\n"), std::string::npos) << what;
+      for (const std::string& line : lines_of(box.read("KFOERRS.TXT")))
+        EXPECT_TRUE(is_data_warning(line, "words.ged")) << what << ": " << line;
+    }
   }
 }
 
 TEST(HostileGedcom, DatesOfEveryShape) {
   const char* accepted[] = {
-      "1901",        "12 JAN 1901",  "JAN 1901",     "12-Jan-1901",     "Jan. 1901",        "1750/51",
-      "1901?",       "ABT 1850",     "cal 1850",     "EST 1850",        "BEF 3 MAR 1900",   "AFT 1900",
-      "BET 1890 AND 1895", "FROM 1890 TO 1895", "",  "JAN",             "12 JAN",           "31 FEB 1900",
-      "12  JAN 1901", "44BC",        "TO 1900",      "FROM 1900",       "BET 1890 AND",     "FROM 1900 XYZ",
-      "65535",       "0 JAN 0",
+      "1901",
+      "12 JAN 1901",
+      "JAN 1901",
+      "12-Jan-1901",
+      "Jan. 1901",
+      "1750/51",
+      "1901?",
+      "ABT 1850",
+      "cal 1850",
+      "EST 1850",
+      "BEF 3 MAR 1900",
+      "AFT 1900",
+      "BET 1890 AND 1895",
+      "FROM 1890 TO 1895",
+      "",
+      "JAN",
+      "12 JAN",
+      "31 FEB 1900",
+      "12  JAN 1901",
+      "44BC",
+      "TO 1900",
+      "FROM 1900",
+      "BET 1890 AND",
+      "FROM 1900 XYZ",
+      "65535",
+      "0 JAN 0",
   };
   const char* rejected[] = {
-      "INT 1900",    "(about 1900)", "@#DJULIAN@ 1700", "1 JANUARY 1901", "12/25/1901", "1900 XYZ",
-      "BET 1890",    "32 JAN 1900",  "JANUARY 1901",    "12 J\xC9N 1901", "ABT",        "@",
-      "(",           "BEF @#DGREGORIAN@ 1900",
+      "INT 1900",
+      "(about 1900)",
+      "@#DJULIAN@ 1700",
+      "1 JANUARY 1901",
+      "12/25/1901",
+      "1900 XYZ",
+      "BET 1890",
+      "32 JAN 1900",
+      "JANUARY 1901",
+      "12 J\xC9N 1901",
+      "ABT",
+      "@",
+      "(",
+      "BEF @#DGREGORIAN@ 1900",
       // A number past 16 bits would wrap to an unrelated year or day.
-      "99999999999999999999", "12 JAN 99999999999999999999", "65548 JAN 1900",
+      "99999999999999999999",
+      "12 JAN 99999999999999999999",
+      "65548 JAN 1900",
   };
   // Every place a DATE line can stand, in turn.
   const char* owners[] = {"1 BIRT\n2 DATE ", "1 CHAN\n2 DATE ", "1 BAPL\n2 DATE ", "1 OCCU x\n2 DATE "};
@@ -316,8 +403,9 @@ TEST(HostileGedcom, DatesOfEveryShape) {
   auto add = [&](const char* date, bool bad) {
     gedcom += owners[owner++ % std::size(owners)] + std::string(date) + "\n";
     line += 2;
-    if (bad) error_file += "Date missing or uninterpretable ('" + std::string(date) + "') at GEDCOM line " +
-                           std::to_string(line) + "\n";
+    if (bad)
+      error_file +=
+          "Date missing or uninterpretable ('" + std::string(date) + "') at GEDCOM line " + std::to_string(line) + "\n";
   };
   for (const char* date : accepted) add(date, false);
   for (const char* date : rejected) add(date, true);
@@ -325,17 +413,20 @@ TEST(HostileGedcom, DatesOfEveryShape) {
   error_file += "Date missing or uninterpretable ('EST') at GEDCOM line " + std::to_string(line + 3) + "\n";
   error_file += "Date missing or uninterpretable ('1900 ?!') at GEDCOM line " + std::to_string(line + 7) + "\n";
 
-  kfo_sandbox box;
-  box.write("dates.ged", gedcom);
-  run_result r = box.run({"dates.ged"});
-  expect_clean_run(r, "dates");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(box.read("KFOERRS.TXT"), error_file);
-  // The console names the first rejected date and then only says that
-  // there are more.
-  EXPECT_EQ(console_warnings(r.err),
-            "Date missing or uninterpretable ('1 JANUARY 1999') at GEDCOM line 2\n"
-            "Additional missing or uninterpretable dates (see error file)\n");
+  for (const output_program& program : output_programs) {
+    kfo_sandbox box;
+    box.write("dates.ged", gedcom);
+    run_result r = run_with(box, program, {"dates.ged"});
+    expect_clean_run(r, program.what);
+    EXPECT_EQ(r.status, 0) << program.what << "\n" << r.err;
+    EXPECT_EQ(box.read("KFOERRS.TXT"), error_file) << program.what;
+    // The console names the first rejected date and then only says that
+    // there are more.
+    EXPECT_EQ(console_warnings(r.err),
+              "Date missing or uninterpretable ('1 JANUARY 1999') at GEDCOM line 2\n"
+              "Additional missing or uninterpretable dates (see error file)\n")
+        << program.what;
+  }
 }
 
 }  // namespace

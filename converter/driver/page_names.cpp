@@ -43,6 +43,11 @@ std::string identifier_page_name(const char* identifier) {
   return name;
 }
 
+std::string record_page_name(const char* identifier, page_series series, std::int32_t serial) {
+  if (identifier != nullptr && *identifier != '\0') return identifier_page_name(identifier);
+  return format("~%c%ld", series == page_series::family ? 'F' : 'I', static_cast<long>(serial));
+}
+
 std::string page_file_name(std::string_view name) {
   const std::optional<std::string>& pattern = options().filename_template;
   std::string filled;

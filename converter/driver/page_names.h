@@ -34,6 +34,12 @@ std::string series_name(page_series series, std::int32_t number);
 // share a name. A record without an identifier (nullptr) gives "".
 std::string identifier_page_name(const char* identifier);
 
+// The page name of a record that has a page of its own: its identifier as
+// above, or, for a record without one, "~" with the letter of its kind (I or F) and
+// its serial ("~I7"), which no escaped identifier can spell. Records without
+// identifiers would otherwise all write one page, each over the last.
+std::string record_page_name(const char* identifier, page_series series, std::int32_t serial);
+
 // FILENAME_TEMPLATE with `name` in place of its first "%s"; every other
 // byte of the template, "%" included, is copied as it stands. A template
 // without "%s" is the whole file name and `name` is not added (every page

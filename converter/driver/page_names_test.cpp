@@ -62,6 +62,15 @@ TEST(identifier_page_name, keeps_plain_identifiers_and_escapes_every_other_byte)
   EXPECT_EQ(identifier_page_name(nullptr), "");
 }
 
+TEST(record_page_name, uses_the_identifier_or_else_kind_and_serial) {
+  EXPECT_EQ(record_page_name("I12", page_series::individual, 5), "I12");
+  EXPECT_EQ(record_page_name("a/b", page_series::family, 5), "a~2Fb");
+  EXPECT_EQ(record_page_name(nullptr, page_series::individual, 7), "~I7");
+  EXPECT_EQ(record_page_name("", page_series::family, 7), "~F7");
+  // An identifier that spells the same text is escaped, so the two differ.
+  EXPECT_EQ(record_page_name("~I7", page_series::individual, 1), "~7EI7");
+}
+
 struct template_case {
   std::optional<std::string> pattern;
   const char* name;

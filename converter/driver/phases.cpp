@@ -157,7 +157,8 @@ void page_phases::write_record_pages(Record* first, const char* routine, page_se
     }
 
     const std::string file =
-        page_file_name(one_per_page ? identifier_page_name(start->xref) : series_name(series, place.file));
+        page_file_name(one_per_page ? record_page_name(start->xref, series, start->serial)
+                                    : series_name(series, place.file));
     std::string path;
     if (numbered_directories) {
       const std::string directory = series_name(page_series::directory, place.directory);

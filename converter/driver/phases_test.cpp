@@ -204,6 +204,18 @@ TEST_F(site_test, a_page_per_record_in_the_top_directory_named_by_identifier) {
   EXPECT_EQ(scratch.strays(), "");
 }
 
+TEST_F(site_test, records_without_identifier_get_a_page_each) {
+  options().files_per_directory = 0;
+  options().individuals_per_file = 0;
+  folks.add(nullptr, "A Adams", "Adams");
+  folks.add(nullptr, "B Brown", "Brown");
+  folks.add("I1", "C Clark", "Clark");
+  const listing site = write_site();
+  // Serials follow index order: Adams 1, Brown 2, Clark 3.
+  for (const char* page : {"~I1.htm", "~I2.htm", "I1.htm"}) EXPECT_EQ(site.count(page), 1u) << page;
+  EXPECT_EQ(site.count(".htm"), 0u);
+}
+
 TEST_F(site_test, a_climbing_filename_template_stays_inside_the_site) {
   options().filename_template = "../%s.htm";
   folks.add("I12", "A Adams", "Adams");

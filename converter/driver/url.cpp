@@ -39,11 +39,11 @@ std::string record_url(const link_context& at, const Record* record, page_series
     url += series_name(page_series::directory, place.directory);
     url += '/';
   }
-  const char* identifier = record != nullptr ? record->xref : nullptr;
   if (options().individuals_per_file != 0)
     url += page_file_name(series_name(series, place.file));
   else
-    url += page_file_name(identifier_page_name(identifier));
+    url += page_file_name(record != nullptr ? record_page_name(record->xref, series, record->serial)
+                                            : identifier_page_name(nullptr));
   return url;
 }
 
