@@ -120,6 +120,11 @@ TEST(CommandLine, DumpWritesTheBuiltInProgramExactly) {
   run_result to_file = box.run({"-t", "dump.tpl", "ignored.ged"});
   EXPECT_EQ(to_file.status, 0);
   EXPECT_EQ(box.read("dump.tpl"), builtin);
+
+  run_result unwritable = box.run({"-t", "no/such/dump.tpl"});
+  EXPECT_EQ(unwritable.status, 0);
+  EXPECT_EQ(unwritable.out, banner + builtin);
+  EXPECT_EQ(unwritable.err, "Dumping built-in template\n");
 }
 
 TEST(CommandLine, DefineOverridesTheOptionsFile) {

@@ -95,6 +95,107 @@ TEST(MainSequence, ErrorFileIsEmptiedAndReceivesTheReaderWarnings) {
   EXPECT_EQ(box.read("KFOERRS.TXT"), warnings);
 }
 
+// The console of a run of one person whose output program writes no page,
+// from the summary on; each switch that is off takes its phase's lines away.
+TEST(MainSequence, EachPhaseRunsAndSpeaksOnlyWhileItsSwitchIsOn) {
+  const std::string quiet_program = "define do_initialize {\n}\ndefine do_mustra i {\n}\n";
+  const std::string head =
+      "Reading GEDCOM data\n"
+      "Building lineage-linked database\n"
+      "Processed 4 GEDCOM lines, 1 individuals\n"
+      "Sorting individuals for index\n";
+  const std::string index = "Generating index files\n";
+  const std::string sources = "Generating sources files\n";
+  const std::string notes = "Generating notes files\n";
+  const std::string individuals = "Resorting individuals\nGenerating individuals files\n";
+  const std::string families = "Sorting families\nGenerating families files\n";
+  const std::string all_off[] = {"GENERATE_INDEX=0",   "GENERATE_MUSTRA=0",      "GENERATE_SOURCES=0",
+                                 "GENERATE_NOTES=0",   "GENERATE_INDIVIDUALS=0", "GENERATE_FAMILIES=0"};
+  struct example {
+    const char* what;
+    std::vector<std::string> defines;
+    std::string phases;
+  };
+  const example examples[] = {
+      {"every switch on", {}, index + sources + notes + individuals + families},
+      {"index off", {"GENERATE_INDEX=0"}, sources + notes + individuals + families},
+      {"sources and notes off", {"GENERATE_SOURCES=0", "GENERATE_NOTES=0"}, index + individuals + families},
+      {"individuals off", {"GENERATE_INDIVIDUALS=0"}, index + sources + notes + families},
+      {"families off", {"GENERATE_FAMILIES=0"}, index + sources + notes + individuals},
+      {"every switch off", {std::begin(all_off), std::end(all_off)}, ""},
+  };
+  for (const example& e : examples) {
+    kfo_sandbox box;
+    box.write("one.ged", "0 HEAD\n0 @I1@ INDI\n1 NAME A /B/\n0 TRLR\n");
+    box.write("quiet.tpl", quiet_program);
+    std::vector<std::string> args = {"-D", "OUTPUT_PROGRAM=\"quiet.tpl\""};
+    for (const std::string& d : e.defines) args.insert(args.end(), {"-D", d});
+    args.push_back("one.ged");
+    run_result r = box.run(args);
+    EXPECT_EQ(r.status, 0) << e.what << "\n" << r.err;
+    EXPECT_EQ(r.err, head + e.phases + "Processing complete\n") << e.what;
+    EXPECT_EQ(box.files(), (std::vector<std::string>{"KFOERRS.TXT", "one.ged", "quiet.tpl"})) << e.what;
+  }
+}
+
+TEST(MainSequence, WithTheMustraSwitchOffNoDoMustraIsNeeded) {
+  kfo_sandbox box;
+  box.write("one.ged", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n");
+  box.write("p.tpl", "define do_initialize {\n}\n");
+  run_result off = box.run({"-D", "OUTPUT_PROGRAM=\"p.tpl\"", "-D", "GENERATE_MUSTRA=0", "one.ged"});
+  EXPECT_EQ(off.status, 0) << off.err;
+  run_result on = box.run({"-D", "OUTPUT_PROGRAM=\"p.tpl\"", "one.ged"});
+  EXPECT_EQ(on.status, 1);
+  EXPECT_NE(on.err.find("Generating index files\n"
+                        "Output error (output template line 0): Call to function not defined in template\n"),
+            std::string::npos)
+      << on.err;
+  EXPECT_EQ(box.read("KFOERRS.TXT"),
+            "Output error (output template line 0): Call to function not defined in template\n");
+}
+
+TEST(MainSequence, SetupFailuresAndTheirOrder) {
+  const std::string summary =
+      "Reading GEDCOM data\n"
+      "Building lineage-linked database\n"
+      "Processed 3 GEDCOM lines, 1 individuals\n";
+  struct example {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const example examples[] = {
+      {"destination is a file",
+       {"-D", "DESTINATION_DIRECTORY=\"one.ged\"", "one.ged"},
+       1,
+       summary + "Unable to create destination directory 'one.ged'\n"},
+      {"destination below a missing directory",
+       {"-D", "DESTINATION_DIRECTORY=\"no/such/site\"", "one.ged"},
+       1,
+       summary + "Unable to create destination directory 'no/such/site'\n"},
+      {"output program that cannot be read",
+       {"-D", "OUTPUT_PROGRAM=\"missing.tpl\"", "one.ged"},
+       1,
+       "Can't open output program file 'missing.tpl'\n"},
+      {"error file that cannot be created",
+       {"-D", "ERROR_FILE=\"no/such/errors.txt\"", "-D", "GENERATE_INDEX=0", "-D", "GENERATE_MUSTRA=0", "-D",
+        "GENERATE_SOURCES=0", "-D", "GENERATE_NOTES=0", "-D", "GENERATE_INDIVIDUALS=0", "-D", "GENERATE_FAMILIES=0",
+        "one.ged"},
+       0,
+       "Can't create error log file 'no/such/errors.txt'\n" + summary +
+           "Sorting individuals for index\nProcessing complete\n"},
+  };
+  for (const example& e : examples) {
+    kfo_sandbox box;
+    box.write("one.ged", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n");
+    run_result r = box.run(e.args);
+    EXPECT_EQ(r.status, e.status) << e.what;
+    EXPECT_EQ(r.err, e.err) << e.what;
+    EXPECT_EQ(r.out, banner) << e.what;
+  }
+}
+
 TEST(MainSequence, ReadsTheSampleFamily) {
   kfo_sandbox box;
   run_result r = box.run({std::string(KFO_SOURCE_DIR) + "/examples/sample-family.ged"});

@@ -107,13 +107,14 @@ void page_phases::write_grouped_pages(Record* first, const char* routine, std::i
   }
   auto page_of = [per_file](const Record& r) { return wrap32((std::int64_t{r.serial} - 1) / per_file); };
   const bool in_directory_too = directories_used();
+  // The directory is made before any page, and whether or not the pages
+  // go into it: a site without such records still has it.
+  directories_.ensure(directory);
   for (Record* start = first; start != nullptr;) {
     const std::int32_t page = page_of(*start);
     Record* last = start;
     while (last->next != nullptr && page_of(*last->next) == page) last = last->next;
     Record* after = last->next;
-    // The directory is made whether or not the pages go into it.
-    directories_.ensure(directory);
     const std::string file = page_file_name(series_name(series, page));
     {
       chain_cut<Record> cut(*last);

@@ -337,6 +337,25 @@ TEST_F(site_test, grouped_notes_go_to_the_notes_directory) {
   EXPECT_EQ(only(write_site(), {"not"}), expected);
 }
 
+TEST_F(site_test, grouping_without_records_still_makes_the_directory) {
+  struct example {
+    const char* what;
+    std::int32_t files_per_directory;
+  };
+  const example examples[] = {{"with numbered directories", 100}, {"without them", 0}};
+  for (const example& e : examples) {
+    scratch_directory here;
+    console.clear();
+    options().sources_per_file = 20;
+    options().notes_per_file = 2;
+    options().files_per_directory = e.files_per_directory;
+    write_site();
+    const listing expected = {{"notes/", ""}, {"sources/", ""}};
+    EXPECT_EQ(only(here.listing(), {"sou", "sources", "not"}), expected) << e.what;
+    EXPECT_EQ(console, "Creating mustra.txt\n") << e.what;  // and no source or note page
+  }
+}
+
 TEST_F(site_test, index_width_0_leaves_only_the_persons_page) {
   options().index_width = 0;
   folks.add_numbered(100);

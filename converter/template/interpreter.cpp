@@ -61,7 +61,7 @@ void interpreter::run_routine(const definition_list& routines, std::string_view 
   output_ = out;
   index_routines(routines);
   const definition* routine = find_routine(name);
-  if (routine == nullptr) fatal_output_error("Call to function not defined in template");
+  if (routine == nullptr) fatal_output_error(undefined_routine_message);
   std::size_t frame = open_frame(*routine);
   while (stack_depth_ > 0) pop();
   execute(routine->body, frame);

@@ -63,6 +63,9 @@ constexpr int max_open_chains = 4000;
 
 constexpr std::size_t value_stack_size = 100;
 
+// Both entry points and calls inside a template end the run with it.
+inline constexpr const char* undefined_routine_message = "Call to function not defined in template";
+
 class interpreter {
  public:
   interpreter();

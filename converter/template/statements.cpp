@@ -60,7 +60,7 @@ void interpreter::execute_call(const call_statement& call, std::size_t frame) {
       execute_pedigree(call, frame);
       return;
     }
-    fatal_output_error("Call to function not defined in template");
+    fatal_output_error(undefined_routine_message);
   }
   for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
     evaluate(*actual->value, frame);
