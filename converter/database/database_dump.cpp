@@ -114,19 +114,6 @@ std::string packed(packed_date date) {
   return format("%d.%d.%d", packed_year(date), packed_month(date), packed_day(date));
 }
 
-const char* record_xref(std::int16_t kind, const void* record) {
-  switch (kind) {
-    case KIND_INDIVIDUAL: return static_cast<const individual_record*>(record)->xref;
-    case KIND_FAMILY: return static_cast<const family_record*>(record)->xref;
-    case KIND_NOTE: return static_cast<const note_structure*>(record)->xref;
-    case KIND_SOURCE: return static_cast<const source_record*>(record)->xref;
-    case KIND_SUBMITTER: return static_cast<const submitter_record*>(record)->xref;
-    case KIND_REPOSITORY: return static_cast<const repository_record*>(record)->xref;
-    case KIND_OBJECT: return static_cast<const object_record*>(record)->xref;
-    default: return nullptr;
-  }
-}
-
 class dumper {
  public:
   explicit dumper(const database& db) : links_pending_(db.xrefs.has_pending()) {}
@@ -206,7 +193,7 @@ class dumper {
       line(depth, text + " -> empty");
       return;
     }
-    const char* target_xref = record_xref(link.expected_kind, link.target);
+    const char* target_xref = record_identifier(link.expected_kind, link.target);
     if (target_xref != nullptr) {
       line(depth, words({text, "->", kind_name(link.expected_kind), quoted(target_xref)}));
       return;

@@ -84,4 +84,17 @@ bool is_shared_empty_record(const void* record) {
          record == &e.submitter || record == &e.repository || record == &e.object;
 }
 
+const char* record_identifier(std::int16_t kind, const void* record) {
+  switch (kind) {
+    case KIND_INDIVIDUAL: return static_cast<const individual_record*>(record)->xref;
+    case KIND_FAMILY: return static_cast<const family_record*>(record)->xref;
+    case KIND_NOTE: return static_cast<const note_structure*>(record)->xref;
+    case KIND_SOURCE: return static_cast<const source_record*>(record)->xref;
+    case KIND_SUBMITTER: return static_cast<const submitter_record*>(record)->xref;
+    case KIND_REPOSITORY: return static_cast<const repository_record*>(record)->xref;
+    case KIND_OBJECT: return static_cast<const object_record*>(record)->xref;
+    default: return nullptr;
+  }
+}
+
 }  // namespace kfo

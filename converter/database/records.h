@@ -314,6 +314,10 @@ void append_item(tag_group* cell, T* item) {
 // The all-zero record that unresolvable links lead to, one per record
 // kind (3 to 8 and 10); any other kind gets the individual one.
 const void* shared_empty_record(std::int16_t kind);
+
+// The identifier of a record of a record kind (individual ... object);
+// nullptr for other kinds and for records without one.
+const char* record_identifier(std::int16_t kind, const void* record);
 bool is_shared_empty_record(const void* record);
 
 }  // namespace kfo

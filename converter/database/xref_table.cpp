@@ -16,20 +16,6 @@ constexpr const char* undefined_id_message = "Undefined cross-reference ID: '%s'
 constexpr const char* wrong_kind_message =
     "Cross-reference ID '%s' points to object of incorrect type at GEDCOM line %ld\n";
 
-// Every record kind starts with its xref; the table reads its keys there.
-const char* record_xref(std::int16_t kind, const void* record) {
-  switch (kind) {
-    case KIND_INDIVIDUAL: return static_cast<const individual_record*>(record)->xref;
-    case KIND_FAMILY: return static_cast<const family_record*>(record)->xref;
-    case KIND_NOTE: return static_cast<const note_structure*>(record)->xref;
-    case KIND_SOURCE: return static_cast<const source_record*>(record)->xref;
-    case KIND_SUBMITTER: return static_cast<const submitter_record*>(record)->xref;
-    case KIND_REPOSITORY: return static_cast<const repository_record*>(record)->xref;
-    case KIND_OBJECT: return static_cast<const object_record*>(record)->xref;
-    default: return "";
-  }
-}
-
 }  // namespace
 
 std::size_t xref_table::find_slot(std::string_view identifier, std::uint32_t hash) const {
@@ -37,7 +23,11 @@ std::size_t xref_table::find_slot(std::string_view identifier, std::uint32_t has
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const slot& s = slots_[i];
     if (s.kind == 0) return i;
-    if (s.hash == hash && record_xref(s.kind, s.record) == identifier) return i;
+    // strncmp stops at the stored identifier's end, so a shorter one is
+    // never read past; the terminator check then rejects a longer one.
+    if (s.hash == hash && std::strncmp(s.identifier, identifier.data(), identifier.size()) == 0 &&
+        s.identifier[identifier.size()] == '\0')
+      return i;
   }
 }
 
@@ -60,7 +50,7 @@ bool xref_table::define(const char* identifier, const void* record, std::int16_t
   std::uint32_t hash = text_hash(identifier);
   slot& s = slots_[find_slot(identifier, hash)];
   if (s.kind != 0) return false;
-  s = slot{record, hash, kind};
+  s = slot{identifier, record, hash, kind};
   ++count_;
   return true;
 }
@@ -106,7 +96,7 @@ cross_reference* make_link(database& db, std::string_view value, const char* tag
     // their messages come in the order of resolution.
     xref_lookup found = db.xrefs.lookup(id);
     if (found.kind != 0 && found.kind == expected_kind) {
-      link->id = record_xref(found.kind, found.record);
+      link->id = record_identifier(found.kind, found.record);
       link->target = found.record;
       return link;
     }

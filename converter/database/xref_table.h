@@ -39,7 +39,10 @@ class xref_table {
   void release();
 
  private:
+  // The identifier is kept in the slot (it is the record's own text), so a
+  // probe compares it without reaching into the record.
   struct slot {
+    const char* identifier = nullptr;
     const void* record = nullptr;
     std::uint32_t hash = 0;
     std::int16_t kind = 0;  // 0: empty slot
