@@ -25,10 +25,10 @@ struct item {
 };
 
 // Links items made from "a1 b1 c2 ...": a tag letter and a key digit each.
-std::vector<item> make_items(const std::string& spec) {
+std::vector<item> make_items(const std::string& pattern) {
   std::vector<item> items;
-  for (std::size_t i = 0; i < spec.size(); i += 3)
-    items.push_back({spec[i + 1] - '0', spec[i], nullptr});
+  for (std::size_t i = 0; i < pattern.size(); i += 3)
+    items.push_back({pattern[i + 1] - '0', pattern[i], nullptr});
   for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].next = &items[i + 1];
   return items;
 }
