@@ -36,11 +36,40 @@ TEST_F(bad_input_test, random_bytes_in_every_filter_and_encoding) {
         options().input_filter = kind;
         options().character_set_locked = false;
         std::size_t size = static_cast<std::size_t>(round) * 97 + 1;
-        read_all_lines(prefix + random_bytes(random, size, round % 2 == 0 ? any_byte : gedcom_like));
+        const std::string bytes = prefix + random_bytes(random, size, round % 2 == 0 ? any_byte : gedcom_like);
+        console_.clear();
+        const walk_counts first = walk_all_lines(bytes);
+        const std::string first_console = console_;
+        console_.clear();
+        const walk_counts second = walk_all_lines(bytes);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(kind) << " " << round);
+        // Nothing of one file's reading leaks into the next.
+        EXPECT_EQ(second.lines_handed_out, first.lines_handed_out);
+        EXPECT_EQ(second.bytes_seen, first.bytes_seen);
+        EXPECT_EQ(console_, first_console);
+        // Handed-out lines form a tree from level 0: a line of level k
+        // comes after its k ancestors.
+        if (first.lines_handed_out > 0) {
+          EXPECT_LT(first.deepest_level, first.lines_handed_out);
+        }
+        // Every message is one of the reader's or the character-set choice's.
+        std::size_t start = 0;
+        while (start < first_console.size()) {
+          std::size_t end = first_console.find('\n', start);
+          ASSERT_NE(end, std::string::npos);
+          const std::string line = first_console.substr(start, end - start);
+          start = end + 1;
+          const bool progress = line.rfind("Read ", 0) == 0 && line.find(" GEDCOM lines") != std::string::npos;
+          const bool known = progress || (line.rfind("fuzz: ", 0) == 0 &&
+                             (line.find(": Malformed GEDCOM line ignored") != std::string::npos ||
+                              line.find(": Non-terminated cross-reference -- line ignored") != std::string::npos ||
+                              line.find(": Ignored GEDCOM line with no tag") != std::string::npos ||
+                              line.find(": Level number increased by more than one") != std::string::npos));
+          EXPECT_TRUE(known) << line;
+        }
       }
     }
   }
-  SUCCEED();
 }
 
 TEST_F(bad_input_test, a_megabyte_line_is_read_whole_and_its_storage_returned_on_discard) {

@@ -45,8 +45,10 @@ class byte_source {
   }
   void skip(std::size_t n) { position_ += n; }
 
-  // The stream has ended normally (a get() has returned end_of_input).
-  bool at_end() const { return at_end_; }
+  // The stream has ended normally (a get() has returned end_of_input) and
+  // no byte is pushed back: look-ahead that met the end has not used up
+  // the bytes it put back.
+  bool at_end() const { return at_end_ && pushed_back_count_ == 0; }
   // Reading the stream failed; the source then delivers end_of_input.
   bool failed() const { return failed_; }
 

@@ -99,6 +99,37 @@ TEST_F(reader_test, last_line_without_line_feed_is_a_normal_line) {
   EXPECT_EQ(console_, "");
 }
 
+// The look-ahead of the byte-order-mark check, of the line-end rule and of
+// the decoders may meet the end of the file while the bytes it read are
+// still pushed back: those bytes are the file's last line all the same.
+TEST_F(reader_test, bytes_pushed_back_at_the_end_of_the_file_are_still_read) {
+  const std::string malformed_line_1 = "t.ged: 1: Malformed GEDCOM line ignored\n";
+  const std::string utf16_odd_byte = std::string("\xFF\xFE" "0\0 \0H\0\r\0", 10) + "x";
+  const struct {
+    std::string file;
+    std::string lines;
+    std::string messages;
+    std::int32_t lines_read;
+  } cases[] = {
+      {"0", "", malformed_line_1, 1},
+      {"\xFF", "", malformed_line_1, 1},
+      {"\xEF", "", malformed_line_1, 1},
+      {"\xEF\xBB", "", malformed_line_1, 1},
+      {std::string("\0", 1), "", "", 1},
+      {utf16_odd_byte, "1: 0 - ? []\n", "t.ged: 2: Malformed GEDCOM line ignored\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.file));
+    console_.clear();
+    byte_source source(c.file);
+    line_reader reader;
+    reader.reset(source, "t.ged");
+    EXPECT_EQ(walk(reader), c.lines);
+    EXPECT_EQ(console_, c.messages);
+    EXPECT_EQ(reader.lines_read(), c.lines_read);
+  }
+}
+
 TEST_F(reader_test, crlf_cr_and_lf_line_ends_give_the_same_lines) {
   const std::string expected = "1: 0 - HEAD []\n2: 1 - NOTE [a b]\n4: 0 - TRLR []\n";
   EXPECT_EQ(walk_bytes("0 HEAD\r\n1 NOTE a b\r\n\r\n0 TRLR\r\n"), expected);
