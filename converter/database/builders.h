@@ -18,6 +18,7 @@
 
 #include "line_reader.h"
 #include "records.h"
+#include "xref_table.h"
 
 namespace kfo {
 
@@ -105,6 +106,18 @@ struct open_text {
 };
 
 // Records (level-0 lines).
+
+// Creates a record of a record kind, defines its identifier and appends it
+// to its chain, in reading order.
+template <class Record>
+Record* new_record(builder& b, const gedcom_line& line, record_chain<Record>& chain, std::int16_t kind) {
+  auto* record = b.make<Record>();
+  record->xref = b.keep_xref(line);
+  define_xref(b.db, record->xref, record, kind);
+  chain.append(record);
+  return record;
+}
+
 void build_individual(builder& b, const gedcom_line& line);
 void build_family(builder& b, const gedcom_line& line);
 void build_source_record(builder& b, const gedcom_line& line);

@@ -30,10 +30,7 @@ void build_family_line(builder& b, const gedcom_line& line, family_record& famil
 }  // namespace
 
 void build_family(builder& b, const gedcom_line& line) {
-  auto* family = b.make<family_record>();
-  family->xref = b.keep_xref(line);
-  define_xref(b.db, family->xref, family, KIND_FAMILY);
-  b.db.families.append(family);
+  auto* family = new_record(b, line, b.db.families, KIND_FAMILY);
   b.read_sub_lines([&](const gedcom_line& sub) { build_family_line(b, sub, *family); });
 }
 

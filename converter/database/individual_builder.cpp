@@ -61,10 +61,7 @@ void build_individual_line(builder& b, const gedcom_line& line, individual_recor
 }  // namespace
 
 void build_individual(builder& b, const gedcom_line& line) {
-  auto* person = b.make<individual_record>();
-  person->xref = b.keep_xref(line);
-  define_xref(b.db, person->xref, person, KIND_INDIVIDUAL);
-  b.db.individuals.append(person);
+  auto* person = new_record(b, line, b.db.individuals, KIND_INDIVIDUAL);
   family_links links{&person->famc, &person->fams};
   b.read_sub_lines([&](const gedcom_line& sub) { build_individual_line(b, sub, *person, links); });
   apply_living_rule(b.db, *person);

@@ -3,11 +3,8 @@
 namespace kfo {
 
 void build_note_record(builder& b, const gedcom_line& line) {
-  auto* note = b.make<note_structure>();
-  note->xref = b.keep_xref(line);
+  auto* note = new_record(b, line, b.db.notes, KIND_NOTE);
   note->serial = b.db.note_count;
-  define_xref(b.db, note->xref, note, KIND_NOTE);
-  b.db.notes.append(note);
   open_text text{new_text(b, nullptr, line.value), line.value.size()};
   append_item(tag_cell(b.db.memory, note->groups, TAG_TEXT, KIND_TEXT), text.last);
   b.read_sub_lines([&](const gedcom_line& sub) {

@@ -5,23 +5,8 @@
 
 namespace kfo {
 
-namespace {
-
-// Creates one of the three record kinds, defines its identifier and
-// appends it to its chain.
-template <class Record>
-Record* new_small_record(builder& b, const gedcom_line& line, record_chain<Record>& chain, std::int16_t kind) {
-  auto* record = b.make<Record>();
-  record->xref = b.keep_xref(line);
-  define_xref(b.db, record->xref, record, kind);
-  chain.append(record);
-  return record;
-}
-
-}  // namespace
-
 void build_repository(builder& b, const gedcom_line& line) {
-  auto* repository = new_small_record(b, line, b.db.repositories, KIND_REPOSITORY);
+  auto* repository = new_record(b, line, b.db.repositories, KIND_REPOSITORY);
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
       case TAG_NAME:
@@ -37,7 +22,7 @@ void build_repository(builder& b, const gedcom_line& line) {
 }
 
 void build_submitter(builder& b, const gedcom_line& line) {
-  auto* submitter = new_small_record(b, line, b.db.submitters, KIND_SUBMITTER);
+  auto* submitter = new_record(b, line, b.db.submitters, KIND_SUBMITTER);
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
       case TAG_NAME:
@@ -53,7 +38,7 @@ void build_submitter(builder& b, const gedcom_line& line) {
 }
 
 void build_object(builder& b, const gedcom_line& line) {
-  auto* object = new_small_record(b, line, b.db.objects, KIND_OBJECT);
+  auto* object = new_record(b, line, b.db.objects, KIND_OBJECT);
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
       case TAG_FORM:

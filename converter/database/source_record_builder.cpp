@@ -30,11 +30,8 @@ void build_source_line(builder& b, const gedcom_line& line, source_record& sourc
 }  // namespace
 
 void build_source_record(builder& b, const gedcom_line& line) {
-  auto* source = b.make<source_record>();
-  source->xref = b.keep_xref(line);
+  auto* source = new_record(b, line, b.db.sources, KIND_SOURCE);
   source->serial = b.db.source_count;
-  define_xref(b.db, source->xref, source, KIND_SOURCE);
-  b.db.sources.append(source);
   open_text own_text{nullptr, 0};
   if (!line.value.empty()) {
     own_text = {new_text(b, line.tag, line.value), line.value.size()};

@@ -27,6 +27,17 @@ namespace {
 constexpr const char* syntax_error_words = "syntax error";
 constexpr const char* overflow_words = "yacc stack overflow";
 
+// Appends `node` to the chain that starts at `head` and ends at `tail`;
+// chains are read in loops, so none of them costs parser recursion.
+template <class Head, class Node>
+void append_to_chain(Head& head, Node*& tail, Node* node) {
+  if (tail == nullptr)
+    head = node;
+  else
+    tail->next = node;
+  tail = node;
+}
+
 struct infix_operator {
   token_code code;
   expression_kind kind;
@@ -209,11 +220,7 @@ bool template_parser::parse_definitions() {
   while (at(T_DEFINE)) {
     definition* d = parse_definition();
     if (d == nullptr) return false;
-    if (tail == nullptr)
-      tree_.head_ = d;
-    else
-      tail->next = d;
-    tail = d;
+    append_to_chain(tree_.head_, tail, d);
   }
   return expect(T_END_OF_INPUT);
 }
@@ -244,11 +251,7 @@ const name_list* template_parser::parse_formals() {
     name_list* cell = make(tree_.names_);
     cell->name = std::move(current_.text);
     advance();
-    if (tail == nullptr)
-      head = cell;
-    else
-      tail->next = cell;
-    tail = cell;
+    append_to_chain(head, tail, cell);
   }
   return head;
 }
@@ -262,11 +265,7 @@ const statement* template_parser::parse_statements() {
   while (begins_statement(current_.code)) {
     statement* s = parse_statement();
     if (s == nullptr) return nullptr;
-    if (tail == nullptr)
-      head = s;
-    else
-      tail->next = s;
-    tail = s;
+    append_to_chain(head, tail, s);
   }
   return head;
 }
@@ -368,11 +367,7 @@ const expression_list* template_parser::parse_expressions() {
     if (item.node == nullptr) return nullptr;
     expression_list* cell = make(tree_.expression_lists_);
     cell->value = item.node;
-    if (tail == nullptr)
-      head = cell;
-    else
-      tail->next = cell;
-    tail = cell;
+    append_to_chain(head, tail, cell);
   }
   return head;
 }
