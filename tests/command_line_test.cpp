@@ -107,10 +107,28 @@ TEST(CommandLine, VersionAndHelpEndTheRunAtOnce) {
                        "See the documentation for details.\n");
 }
 
+// The program is kept in UTF-8 in the repository and carried in ISO 8859-1.
+std::string latin1_from_utf8(const std::string& utf8) {
+  std::string latin1;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80 || i + 1 == utf8.size()) {
+      latin1 += static_cast<char>(byte);
+    } else {
+      const auto next = static_cast<unsigned char>(utf8[++i]);
+      latin1 += static_cast<char>(((byte & 0x03u) << 6) | (next & 0x3Fu));
+    }
+  }
+  return latin1;
+}
+
 TEST(CommandLine, DumpWritesTheBuiltInProgramExactly) {
   kfo_sandbox box;
-  const std::string builtin = box.read(std::string(KFO_SOURCE_DIR) + "/converter/builtin/builtin_program.tpl");
+  const std::string builtin =
+      latin1_from_utf8(box.read(std::string(KFO_SOURCE_DIR) + "/converter/builtin/builtin_program.tpl"));
   ASSERT_FALSE(builtin.empty());
+  // The French texts hold accented letters: the dump carries them as single bytes.
+  EXPECT_NE(builtin.find("\"HTML cr\xE9\xE9 par\""), std::string::npos);
 
   run_result to_stdout = box.run({"-t", "-"});
   EXPECT_EQ(to_stdout.status, 0);

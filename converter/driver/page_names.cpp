@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bytes.h"
+#include "name_escape.h"
 #include "option_store.h"
 #include "reporter.h"
 
@@ -15,13 +16,6 @@ constexpr std::array<const char*, 7> series_patterns = {
     "d%04ld", "g%07ld", "f%07ld", "ind%04ld", "sur%04ld", "sou%04ld", "not%04ld",
 };
 
-void append_escaped(std::string& out, unsigned char byte) {
-  constexpr const char* hex = "0123456789ABCDEF";
-  out += '~';
-  out += hex[byte >> 4];
-  out += hex[byte & 0x0F];
-}
-
 bool is_path_hazard(unsigned char byte) { return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F; }
 
 }  // namespace
@@ -31,16 +25,8 @@ std::string series_name(page_series series, std::int32_t number) {
 }
 
 std::string identifier_page_name(const char* identifier) {
-  std::string name;
-  if (identifier == nullptr) return name;
-  for (const char* p = identifier; *p != '\0'; ++p) {
-    const unsigned char byte = static_cast<unsigned char>(*p);
-    if (is_ascii_alnum(byte) || byte == '-' || byte == '_')
-      name += static_cast<char>(byte);
-    else
-      append_escaped(name, byte);
-  }
-  return name;
+  if (identifier == nullptr) return std::string();
+  return escape_name(identifier);
 }
 
 std::string record_page_name(const char* identifier, page_series series, std::int32_t serial) {
@@ -70,13 +56,13 @@ std::string page_file_name(std::string_view name) {
   for (char c : filled) {
     const unsigned char byte = static_cast<unsigned char>(c);
     if (is_path_hazard(byte))
-      append_escaped(safe, byte);
+      append_escaped_byte(safe, byte);
     else
       safe += c;
   }
   if (safe == "." || safe == "..") {
     std::string dots;
-    for (std::size_t i = 0; i < safe.size(); ++i) append_escaped(dots, '.');
+    for (std::size_t i = 0; i < safe.size(); ++i) append_escaped_byte(dots, '.');
     return dots;
   }
   return safe;

@@ -2,6 +2,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
+#include "name_escape.h"
 
 namespace kfo {
 
@@ -32,6 +33,10 @@ void lower_case(std::string& text) {
   for (char& c : text) c = ascii_lower(c);
 }
 
+void quotes_escaped(std::string& text) { text = escape_quotes(text); }
+
+void name_escaped(std::string& text) { text = escape_name(text); }
+
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
@@ -42,6 +47,10 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"NEXT", after_first_word},
     {"UPPER", upper_case},
     {"LOWER", lower_case},
+    // For text inside a double-quoted attribute value.
+    {"ESCAPE_QUOTES", quotes_escaped},
+    // For file names made from GEDCOM identifiers (the include hooks).
+    {"ESCAPE_FILENAME", name_escaped},
 };
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace kfo {
 
 class interpreter;
 
-// The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER.
+// The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER, and the two
+// escapes ESCAPE_QUOTES and ESCAPE_FILENAME.
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name);
 
 }  // namespace kfo
