@@ -445,11 +445,11 @@ define do_note n here local r c {
   elseif n.xref then
     if INLINE_NOTES then
       print "<A HREF=\"#" ,
+      quoted n.xref ;
     else
       print "<A HREF=\"" ,
       quoted n.url ;
     end
-    quoted n.xref ;
     print "\">[" n.xref "]</A>" ;
   else
     print "<A HREF=\"#" n.serial "\">[" n.serial "]</A>" ;
@@ -1611,7 +1611,9 @@ define event_row i e word default label_cell date_cell at_cell place_cell local 
     if e.date then
       print e.date.value ,
     end
-    print ;
+  end
+  print ;
+  if ~i.living & e then
     for n in e.notes do
       do_note n 0 ;
     end
