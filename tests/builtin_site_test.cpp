@@ -483,6 +483,20 @@ TEST_F(BuiltinSite, IncludeHooksAreNamedLikePagesAndStayInTheSite) {
   EXPECT_NE(bo.find("<P>Bo's own hook.</P>\n"), std::string::npos) << bo;
 }
 
+// With pages named like the hooks, a person's page is its own .inc hook.
+TEST_F(BuiltinSite, APageNamedLikeItsHookDoesNotIncludeItself) {
+  const std::string ged = "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n";
+  box.write("family.ged", ged);
+  run_result r = box.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D",
+                          "FILENAME_TEMPLATE=\"%s.inc\"", "family.ged"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Output error (output template line "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("): Page cannot include itself: I1.inc\n"), std::string::npos) << r.err;
+  const std::string page_text = page("I1.inc");
+  EXPECT_EQ(count(page_text, "<H2><A NAME=\"I1\">"), 1u);
+  EXPECT_EQ(page_text.substr(page_text.size() - 16), "</BODY>\n</HTML>\n");
+}
+
 TEST_F(BuiltinSite, EveryLanguageSpeaksOnThePages) {
   struct language_case {
     const char* language;
