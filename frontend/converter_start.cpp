@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -19,14 +20,24 @@ std::string_view environment(const char* name) {
   return value ? std::string_view(value) : std::string_view();
 }
 
+// QProcess keeps the system's error only as text, "execv: " and the
+// system's own words for it; the number is the one with those words.
+int error_number(const QString& error_text) {
+  const QString words = error_text.section(QStringLiteral(": "), -1);
+  for (int number = 1; number < 200; ++number)
+    if (QString::fromLocal8Bit(std::strerror(number)) == words) return number;
+  // The program was found and is executable, yet the system would not run it.
+  return ENOEXEC;
+}
+
 start_outcome start_detached(const start_plan& plan) {
+  QProcess process;
+  process.setProgram(from_bytes(plan.program));
   QStringList arguments;
   for (const auto& a : plan.arguments) arguments << from_bytes(a);
-  errno = 0;
-  if (QProcess::startDetached(from_bytes(plan.program), arguments)) return {true, 0};
-  // The program was found and is executable; what remains is what the
-  // system said when it refused to run it.
-  return {false, errno != 0 ? errno : ENOEXEC};
+  process.setArguments(arguments);
+  if (process.startDetached()) return {true, 0};
+  return {false, error_number(process.errorString())};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "dialog_test_support.h"
 #include "option_dialogs.h"
@@ -304,6 +305,20 @@ class MainDialogTest : public QObject {
     qputenv("PATH", path);
     QVERIFY(!outcome.started);
     QCOMPARE(outcome.error, 2);
+  }
+
+  void a_converter_the_system_will_not_run_gives_the_systems_error_number() {
+    QTemporaryDir own;
+    QFile converter(own.filePath(QStringLiteral("kfo")));
+    QVERIFY(converter.open(QIODevice::WriteOnly));
+    converter.write("\x01\x02 no program");
+    converter.flush();
+    converter.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    desktop_starter starter(own.path().toStdString(), false);
+    // Still open for writing: the system refuses it as busy.
+    QCOMPARE(starter.start({}).error, ETXTBSY);
+    converter.close();
+    QCOMPARE(starter.start({}).error, ENOEXEC);
   }
 
   void cancel_and_escape_end_without_writing() {

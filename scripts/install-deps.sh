@@ -1,10 +1,10 @@
 #!/bin/sh
 # Installs what building and testing need on a fresh Debian machine (as root).
 set -e
-# qt6-base-dev brings Qt 6 Widgets and Qt Test for the front end; its
-# offscreen platform plugin (tests) comes with libqt6gui6. xvfb-free: the
-# tests never need a display.
-packages="g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev"
+# qt6-base-dev brings Qt 6 Widgets and Qt Test for the front end, whose
+# tests run on Qt's offscreen platform without a display; the dialogs'
+# screenshots need one installed font.
+packages="g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
