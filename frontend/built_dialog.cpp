@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cmath>
@@ -136,7 +137,12 @@ QLineEdit* built_dialog::field(int id) const { return qobject_cast<QLineEdit*>(c
 QAbstractButton* built_dialog::button(int id) const { return qobject_cast<QAbstractButton*>(control(id)); }
 
 std::string built_dialog::field_text(int id) const {
-  return field(id)->text().left(field_text_limit).toUtf8().toStdString();
+  // A field holds one line: text pasted with line breaks ends at the first,
+  // which keeps every option a one-line value in both files.
+  QString text = field(id)->text();
+  qsizetype line_end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+  if (line_end >= 0) text.truncate(line_end);
+  return text.left(field_text_limit).toUtf8().toStdString();
 }
 
 void built_dialog::set_field_text(int id, const std::string& text) {

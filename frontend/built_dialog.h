@@ -28,7 +28,8 @@ class built_dialog : public QDialog {
   QLineEdit* field(int id) const;
   QAbstractButton* button(int id) const;
 
-  // A field's text as bytes (UTF-8), cut to field_text_limit characters.
+  // A field's text as bytes (UTF-8), up to its first line break and cut to
+  // field_text_limit characters.
   std::string field_text(int id) const;
   void set_field_text(int id, const std::string& text);
 

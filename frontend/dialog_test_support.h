@@ -32,8 +32,9 @@ struct shown_message {
 
 class scripted_services : public ui_services {
  public:
-  // The answers of the next file dialogs, in order; none left is a cancel.
-  std::deque<std::optional<QString>> answers;
+  // The answers of the next file dialogs, in order; a null string or none
+  // left is a cancel.
+  std::deque<QString> answers;
   std::vector<asked_file> asked;
   std::vector<shown_message> messages;
 
@@ -55,8 +56,9 @@ class scripted_services : public ui_services {
     for (const auto& f : filters) a.filters << f.description + QLatin1Char('|') + f.pattern;
     asked.push_back(a);
     if (answers.empty()) return std::nullopt;
-    std::optional<QString> next = answers.front();
+    const QString next = answers.front();
     answers.pop_front();
+    if (next.isNull()) return std::nullopt;
     return next;
   }
 };

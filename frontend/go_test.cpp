@@ -127,7 +127,7 @@ class GoTest : public QObject {
     table.set_option("DESTINATION_DIRECTORY", std::optional<std::string_view>("my site"));
     table.set_option("OUTPUT_PROGRAM", std::optional<std::string_view>("show.tpl"));
     table.set_option("QUOTED", std::optional<std::string_view>("a\"b"));
-    table.set_option("SLASHED", std::optional<std::string_view>("C:\\dir\\"));
+    table.set_option("SLASHED", std::optional<std::string_view>("C:\\temp\\new\\"));
     table.set_option("HASH", std::optional<std::string_view>("x # y\t}"));
     table.set_option("NEGATIVE", -12);
     table.set_option("ADDITIONAL_OPTIONS", std::optional<std::string_view>("-D X=\"1\""));
@@ -141,7 +141,7 @@ class GoTest : public QObject {
     const QByteArray err = run.readAllStandardError();
     QVERIFY2(run.exitCode() == 0, err.constData());
     QVERIFY2(!err.contains("Unrecognized character"), err.constData());
-    QVERIFY2(out.contains("LANGUAGE=French QUOTED=[a\"b] SLASHED=[C:\\dir\\] HASH=[x # y\t}]\n"
+    QVERIFY2(out.contains("LANGUAGE=French QUOTED=[a\"b] SLASHED=[C:\\temp\\new\\] HASH=[x # y\t}]\n"
                           "NEGATIVE=-12 ADDITIONAL_OPTIONS=[-D X=\"1\"]\n"),
              out.constData());
     QCOMPARE(pages(box.path(QStringLiteral("my site"))), expected_pages);

@@ -345,6 +345,17 @@ class MainDialogTest : public QObject {
     QCOMPARE(f.starter.starts[0], (std::vector<std::string>{"-f", "KFOOPTS.TMP", std::string(1023, 'a'),
                                                              std::string(1023, 'g')}));
   }
+
+  void text_pasted_with_line_breaks_keeps_its_first_line() {
+    main_fixture f;
+    for (const char* pasted : {"-D A=1\n-D B=2", "-D A=1\r\n-D B=2"}) {
+      f.field(main_ids::additional_options)->clear();
+      f.field(main_ids::additional_options)->insert(QString::fromLatin1(pasted));
+      f.ui.answers = {f.path("lines.ini")};
+      f.click(main_ids::save);
+      QCOMPARE(read_file(f.path("lines.ini")), QByteArray("ADDITIONAL_OPTIONS=\"-D A=1\"\n"));
+    }
+  }
 };
 
 QTEST_MAIN(MainDialogTest)
