@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <cmath>
 
 namespace kinfolio {
@@ -115,6 +116,33 @@ built_dialog::built_dialog(const dialog_template& layout, QWidget* parent) : QDi
     }
   }
   for (QWidget* frame : frames) frame->lower();
+  widen_to_fit_texts();
+}
+
+// This desktop's check box and radio indicators and its sans-serif letters
+// are wider than those the templates were drawn for, so a text can need a
+// few pixels more than its rectangle gives. Such a control grows to the
+// right into free room only: up to the next control beside it, the edge of
+// its group box, or the dialog's edge.
+void built_dialog::widen_to_fit_texts() {
+  const QList<QWidget*> all = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* w : all) {
+    if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) continue;
+    QRect r = w->geometry();
+    if (w->sizeHint().width() <= r.width()) continue;
+    int limit = width();
+    for (QWidget* other : all) {
+      if (other == w) continue;
+      QRect o = other->geometry();
+      if (qobject_cast<QGroupBox*>(other) && o.contains(r)) {
+        limit = std::min(limit, o.right() - 1);
+      } else if (o.top() <= r.bottom() && o.bottom() >= r.top() && o.left() >= r.right()) {
+        limit = std::min(limit, o.left() - 1);
+      }
+    }
+    r.setWidth(std::max(r.width(), std::min(w->sizeHint().width(), limit - r.left())));
+    w->setGeometry(r);
+  }
 }
 
 QRect built_dialog::to_pixels(const dialog_rect& r) const {

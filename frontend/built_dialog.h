@@ -37,6 +37,8 @@ class built_dialog : public QDialog {
   QRect to_pixels(const dialog_rect& r) const;
 
  private:
+  void widen_to_fit_texts();
+
   const dialog_template& layout_;
   double unit_x_ = 1;
   double unit_y_ = 1;

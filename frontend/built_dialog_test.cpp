@@ -6,7 +6,9 @@
 #include <utility>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
@@ -79,10 +81,10 @@ class BuiltDialogTest : public QObject {
       }
       overlaps.sort();
       QCOMPARE(overlaps, d == &more ? table_overlaps : QStringList());
-      // Texts fit their controls at this font, so nothing is cut off.
+      // Labels, check boxes and radio buttons show their whole text.
       for (QWidget* w : controls) {
-        auto* label = qobject_cast<QLabel*>(w);
-        if (label) QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->text()));
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+          QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(name_of(w)));
       }
       d->hide();
     }

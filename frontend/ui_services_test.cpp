@@ -2,6 +2,7 @@
 #include "ui_services.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,6 +21,7 @@ class UiServicesTest : public QObject {
   void file_dialogs_show_the_filters_as_written_and_return_the_choice() {
     QTemporaryDir dir;
     QFile(dir.filePath(QStringLiteral("FAMILY.GED"))).open(QIODevice::WriteOnly);
+    const QString current = QDir::currentPath();
     desktop_services ui;
     QStringList shown;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
@@ -35,6 +37,7 @@ class UiServicesTest : public QObject {
     QCOMPARE(shown, (QStringList{"GEDCOM files (*.GED)", "All files (*.*)"}));
     QCOMPARE(mode, QFileDialog::AcceptOpen);
     QCOMPARE(chosen, dir.filePath(QStringLiteral("FAMILY.GED")));
+    QCOMPARE(QDir::currentPath(), current);
 
     on_modal<QFileDialog> cancel([&](QFileDialog& d) {
       mode = d.acceptMode();
