@@ -123,10 +123,12 @@ file_failure save_options(const option_table& table, const std::string& path) {
 }
 
 file_failure load_options(option_table& table, const std::string& path) {
-  // A directory opens for reading here but yields no text: it is a file
-  // that cannot be opened, not an empty options file.
+  // Only a regular file is an options file: a directory opens for reading
+  // here but yields no text, a device such as /dev/zero never ends, and a
+  // pipe blocks the dialog.
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return open_failure;
+  if (std::filesystem::exists(path, ignored) && !std::filesystem::is_regular_file(path, ignored))
+    return open_failure;
   file_handle file(std::fopen(path.c_str(), "rb"));
   if (!file) return open_failure;
   table.clear_options();

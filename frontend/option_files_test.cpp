@@ -2,6 +2,7 @@
 #include "option_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -193,7 +194,9 @@ TEST(OptionFiles, AFileThatCannotBeOpenedLeavesTheTableAsItWas) {
   dir.write("plain", "A=1\n");
   option_table table;
   table.set_option("KEPT", 1);
-  for (const std::string& path : {dir.path("missing.ini"), dir.path("folder.ini"), dir.path("plain/below.ini")}) {
+  ::mkfifo(dir.path("pipe.ini").c_str(), 0600);
+  for (const std::string& path : {dir.path("missing.ini"), dir.path("folder.ini"), dir.path("plain/below.ini"),
+                                  std::string("/dev/zero"), dir.path("pipe.ini")}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(load_options(table, path), open_failure);
     EXPECT_EQ(dump(table), "KEPT:i:1\n");
