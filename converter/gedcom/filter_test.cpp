@@ -364,7 +364,7 @@ TEST_F(filter_test, bulk_copying_reads_what_the_filter_delivers_byte_by_byte) {
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   for (input_filter_kind kind : {input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8,
                                  input_filter_kind::plain}) {
-    for (std::int16_t code_page : {850, 437, 863}) {
+    for (std::int16_t code_page : {std::int16_t{850}, std::int16_t{437}, std::int16_t{863}}) {
       SCOPED_TRACE(::testing::Message() << static_cast<int>(kind) << " " << code_page);
       options().dos_code_page = code_page;
       // Large enough to cross the source's 256 KiB blocks in a file.

@@ -34,7 +34,7 @@ const tag_entry* tag_lookup(std::string_view tag, int language) {
   }();
   auto row = std::lower_bound(tags.begin(), tags.end(), tag);
   if (row == tags.end() || *row != tag) return nullptr;
-  return &tag_tables[language][static_cast<std::size_t>(row - tags.begin())];
+  return &tag_tables[static_cast<std::size_t>(language)][static_cast<std::size_t>(row - tags.begin())];
 }
 
 const tag_entry& tag_in_language(const tag_entry& entry, int language) {
@@ -42,7 +42,7 @@ const tag_entry& tag_in_language(const tag_entry& entry, int language) {
   std::less<const tag_entry*> before;
   for (const tag_table& table : tag_tables) {
     if (!before(&entry, table.data()) && before(&entry, table.data() + table.size()))
-      return tag_tables[language][static_cast<std::size_t>(&entry - table.data())];
+      return tag_tables[static_cast<std::size_t>(language)][static_cast<std::size_t>(&entry - table.data())];
   }
   // Not a row of the tables (a copy): the tags are unique, so its tag finds
   // the same row.

@@ -478,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
         deep_case{"sums_400", assignment_of("a" + repeated(" + a", 400)), true},
         deep_case{"right_nested_sums_100000", assignment_of(repeated("a + (", 100000) + "a" + repeated(")", 100000)),
                   false}),
-    [](const testing::TestParamInfo<deep_case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<deep_case>& test_case) { return std::string(test_case.param.name); });
 
 TEST(chains, one_hundred_thousand_statements_in_one_block_are_accepted) {
   parse_outcome outcome = parse_text("define f {\n" + repeated("x ;\n", 100000) + "}\n");
