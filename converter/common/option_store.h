@@ -42,6 +42,10 @@ struct option_store {
   case_folding case_fold_links = case_folding::none;
   std::int16_t pedigree_depth = 2;
 
+  // Whether individual and family pages lie in numbered directories (and
+  // index, source and note pages in their own directories).
+  bool directories_used() const { return files_per_directory != 0; }
+
   // Generation switches.
   std::int16_t generate_index = 1;
   std::int16_t generate_individuals = 1;

@@ -51,9 +51,10 @@ void enter_destination_directory() {
 
 // The phases, each while its switch is on; a routine of an earlier phase
 // may still switch a later one off.
-void write_site(interpreter& run, const definition_list& program, database& db, std::int16_t depth) {
+void write_site(interpreter& run, site_links& site, const definition_list& program, database& db,
+                std::int16_t depth) {
   const option_store& settings = options();
-  page_phases phases(run, program, db.individual_count);
+  page_phases phases(run, program, site);
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
     static index_tree persons;
@@ -104,7 +105,9 @@ int run_converter(int argc, const char* const* argv) {
   // Everything built lives until the program exits.
   static interpreter run;
   static database db;
+  static site_links site;
   install_object_model(run);
+  run.set_site_hooks(&site);
   run_setup setup = set_up_run(run, argc, argv);
 
   gedcom_reading reading = read_gedcom_files(setup.gedcom_files, db);
@@ -114,7 +117,7 @@ int run_converter(int argc, const char* const* argv) {
   report().note(summary_line(reading, db));
   publish_counts(run, db);
   compute_layout(run, db.individual_count);
-  install_url_maker(run, db.individual_count);
+  site.set_number_of_individuals(db.individual_count);
 
   run.set_initialisation_mode(false);
   enter_destination_directory();
@@ -125,7 +128,7 @@ int run_converter(int argc, const char* const* argv) {
   number_families(db);
   std::int16_t depth = index_depth(db.individual_count, options().index_width);
 
-  write_site(run, *setup.output_program, db, depth);
+  write_site(run, site, *setup.output_program, db, depth);
   run.close_output();
   report().note("Processing complete\n");
   std::fflush(nullptr);

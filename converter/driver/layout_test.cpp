@@ -130,7 +130,7 @@ TEST_F(published_layout, reaches_the_option_store) {
   EXPECT_EQ(options().individuals_per_file, 4);
   EXPECT_EQ(options().files_per_directory, 100);
   EXPECT_EQ(options().number_of_directories, 5);
-  EXPECT_TRUE(directories_used());
+  EXPECT_TRUE(options().directories_used());
 }
 
 TEST_F(published_layout, too_many_directories_is_fatal_after_the_warning) {

@@ -82,7 +82,7 @@ class every_qualifier : public testing_support::object_model_test {
     build_index_tree(persons_, db.individuals.first, persons, width, index_depth(persons, width));
     build_surname_index(surnames_, db.individuals.first, persons_, tree_width(options().surname_width));
 
-    run.set_url_maker(flat_url);
+    run.set_site_hooks(&flat_site_);
     run.set_global("HEADER", template_value::reference(KIND_HEADER, &db.header));
     std::FILE* file = std::fopen(fixture_path("every_qualifier.tpl").c_str(), "r");
     ASSERT_NE(file, nullptr);
@@ -110,6 +110,7 @@ class every_qualifier : public testing_support::object_model_test {
 
   index_tree persons_;
   surname_tree surnames_;
+  testing_support::test_site flat_site_{flat_url};
 
  private:
   std::unique_ptr<definition_list> program_;

@@ -144,8 +144,8 @@ link_view interpreter::read_link(const void* link) const {
 }
 
 template_value interpreter::make_url(template_value subject) {
-  if (url_maker_ == nullptr) return template_value::null_string();
-  return url_maker_(*this, std::move(subject));
+  if (site_ == nullptr) return template_value::null_string();
+  return site_->make_url(*this, std::move(subject));
 }
 
 // --- Output ---------------------------------------------------------------
