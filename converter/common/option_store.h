@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,12 +58,6 @@ struct option_store {
   std::optional<std::string> error_file;
   std::optional<std::string> output_program;
   std::int16_t use_local_time = 0;
-
-  // The path by which a GEDCOM header's CHAR line assigns CHARACTER_SET.
-  // The driver points it at the template language's assignment, so the
-  // variable and its checks apply; unset, the builders choose the input
-  // filter directly.
-  std::function<void(std::string_view)> assign_character_set;
 };
 
 option_store& options();

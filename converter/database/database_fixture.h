@@ -36,10 +36,13 @@ class database_test : public ::testing::Test {
   }
 
   // Reads one GEDCOM file (given as text) into the database.
-  void read(std::string_view gedcom, const std::string& file_name = "test.ged") {
+  // The file's character-set choices go to `assign` (by default they
+  // choose the input filter directly).
+  void read(std::string_view gedcom, const std::string& file_name = "test.ged",
+            const character_set_assignment& assign = {}) {
     sources_.push_back(std::make_unique<byte_source>(gedcom));
-    reader_.reset(*sources_.back(), file_name);
-    build_records(reader_, db);
+    reader_.reset(*sources_.back(), file_name, assign);
+    build_records(reader_, db, assign);
   }
 
   // Reads the files, resolves the links and returns the dump.

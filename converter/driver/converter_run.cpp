@@ -13,6 +13,7 @@
 #include "interpreter.h"
 #include "layout.h"
 #include "object_model.h"
+#include "option_variables.h"
 #include "option_store.h"
 #include "phases.h"
 #include "record_sorting.h"
@@ -110,7 +111,7 @@ int run_converter(int argc, const char* const* argv) {
   run.set_site_hooks(&site);
   run_setup setup = set_up_run(run, argc, argv);
 
-  gedcom_reading reading = read_gedcom_files(setup.gedcom_files, db);
+  gedcom_reading reading = read_gedcom_files(setup.gedcom_files, db, character_set_variable(run));
   if (reading.valid_lines == 0) report().fatal("No valid GEDCOM lines found\n");
   report().note("Building lineage-linked database\n");
   resolve_links(db);

@@ -23,7 +23,6 @@ class gedcom_test : public ::testing::Test {
     options().input_filter = input_filter_kind::plain;
     options().character_set_locked = false;
     options().dos_code_page = 0;
-    options().assign_character_set = nullptr;
     report().capture(&console_, &errors_);
   }
   void TearDown() override {

@@ -9,10 +9,6 @@
 
 namespace kfo {
 
-const std::array<const char*, language_count> language_names = {
-    "English", "French", "Dutch", "German", "Norwegian", "Italian", "Swedish", "Danish", "Finnish",
-};
-
 // std::string_view orders by char_traits<char>, which compares bytes as
 // unsigned char: the order the tables are sorted in.
 const tag_entry* find_tag(const tag_table& table, std::string_view tag) {

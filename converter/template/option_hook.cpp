@@ -14,7 +14,7 @@
 #include "option_store.h"
 #include "option_variables.h"
 #include "reporter.h"
-#include "tag_table.h"
+#include "language_names.h"
 
 namespace kfo {
 

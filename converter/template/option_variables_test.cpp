@@ -304,13 +304,13 @@ TEST_F(OptionVariables, FirstCharacterSetChoosesAndTheHeaderOnlyChangesTheVariab
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   EXPECT_TRUE(options().character_set_locked);
 
-  options().assign_character_set("IBMPC");
+  character_set_variable(run)("IBMPC");
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   EXPECT_EQ(global_text("CHARACTER_SET"), "IBMPC");
 }
 
 TEST_F(OptionVariables, HeaderCharacterSetChoosesWhenNothingChoseBefore) {
-  options().assign_character_set("IBMPC");
+  character_set_variable(run)("IBMPC");
   EXPECT_EQ(options().input_filter, input_filter_kind::ibm_pc);
   EXPECT_EQ(global_text("CHARACTER_SET"), "IBMPC");
 }
