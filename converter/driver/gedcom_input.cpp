@@ -11,8 +11,9 @@ namespace kfo {
 gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db,
                                  const character_set_assignment& assign) {
   report().note("Reading GEDCOM data\n");
-  // The database keeps pointers into the lines, which live in the reader.
-  static line_reader reader;
+  // The database copies what it keeps of a line, so the reader (and its
+  // line storage) is needed only while the files are read.
+  line_reader reader;
   for (const std::string& name : files) {
     std::FILE* stream = std::fopen(name.c_str(), "rb");
     if (stream == nullptr) {

@@ -72,10 +72,7 @@ void assign_define(interpreter& run, const define_option& define) {
     run.push(template_value::integer(*number));
   else
     run.push(template_value::string(std::get<std::string>(define.value)));
-  // Globals keep the name they were created with, so it must outlive them.
-  static std::vector<std::unique_ptr<std::string>> names;
-  names.push_back(std::make_unique<std::string>(define.name));
-  run.assign_global(*names.back());
+  run.assign_global(define.name);
 }
 
 [[noreturn]] void dump_builtin_program(const std::string& file_name) {

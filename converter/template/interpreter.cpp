@@ -26,41 +26,15 @@ void interpreter::close_output() {
 
 // --- Routines -------------------------------------------------------------
 
-// The index is rebuilt only when the list differs from the one indexed
-// last. Comparing each definition's address and name keeps a list that was
-// freed and replaced by another at the same address from being mistaken
-// for it, without an allocation per page.
-void interpreter::index_routines(const definition_list& routines) {
-  bool same = routines_.list == &routines;
-  std::size_t i = 0;
-  for (const definition* d = routines.head(); same && d != nullptr; d = d->next, ++i)
-    same = i < routines_.order.size() && routines_.order[i].first == d && routines_.order[i].second == d->name;
-  if (same && i == routines_.order.size()) return;
-
-  routines_.list = &routines;
-  routines_.order.clear();
-  routines_.by_name.clear();
-  for (const definition* d = routines.head(); d != nullptr; d = d->next) {
-    routines_.order.emplace_back(d, d->name);
-    routines_.by_name.emplace(d->name, d);  // keeps the first of a name
-  }
-}
-
-const definition* interpreter::find_routine(std::string_view name) const {
-  auto found = routines_.by_name.find(name);
-  return found == routines_.by_name.end() ? nullptr : found->second;
-}
-
-bool interpreter::routine_defined(const definition_list& routines, std::string_view name) {
-  index_routines(routines);
-  return find_routine(name) != nullptr;
+bool interpreter::routine_defined(const definition_list& routines, std::string_view name) const {
+  return routines.find(name) != nullptr;
 }
 
 void interpreter::run_routine(const definition_list& routines, std::string_view name, output_sink out) {
   close_output();
   output_ = out;
-  index_routines(routines);
-  const definition* routine = find_routine(name);
+  running_ = &routines;
+  const definition* routine = routines.find(name);
   if (routine == nullptr) fatal_output_error(undefined_routine_message);
   std::size_t frame = open_frame(*routine);
   while (stack_depth_ > 0) pop();

@@ -113,7 +113,7 @@ class interpreter {
   // the first output creates the pending file), binds the formals from the
   // value stack, empties it and runs the routine.
   void run_routine(const definition_list& routines, std::string_view name, output_sink out = output_sink());
-  bool routine_defined(const definition_list& routines, std::string_view name);
+  bool routine_defined(const definition_list& routines, std::string_view name) const;
 
   // --- Values ------------------------------------------------------------
   void push(template_value&& value);
@@ -168,16 +168,6 @@ class interpreter {
   };
   using global_table = std::unordered_map<std::string, template_value, name_hash, std::equal_to<>>;
 
-  // Routines of the list now running, by name; the first definition of a
-  // name wins, as a walk from the head would find.
-  struct routine_index {
-    const definition_list* list = nullptr;
-    std::vector<std::pair<const definition*, std::string>> order;
-    std::unordered_map<std::string, const definition*, name_hash, std::equal_to<>> by_name;
-  };
-
-  void index_routines(const definition_list& routines);
-  const definition* find_routine(std::string_view name) const;
   std::size_t open_frame(const definition& routine);
   void close_frame(std::size_t base);
 
@@ -207,7 +197,7 @@ class interpreter {
   std::size_t stack_depth_ = 0;
   std::vector<binding> bindings_;
   global_table globals_;
-  routine_index routines_;
+  const definition_list* running_ = nullptr;  // whose routines calls reach
   int call_depth_ = 0;
   int open_chains_ = 0;
 

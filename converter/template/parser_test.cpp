@@ -10,7 +10,6 @@
 #include "template_fuzz.h"
 #include "template_name.h"
 #include "template_source.h"
-#include "xref_hash.h"
 
 namespace kfo {
 namespace {
@@ -223,15 +222,6 @@ TEST(tree_shape, statements_carry_the_line_of_their_first_token) {
             "  do\n"
             "  14: include\n"
             "    string \"f\"\n");
-}
-
-TEST(tree_shape, names_are_hashed_for_lookups) {
-  parse_outcome outcome = parse_text("define do_individuals_ { pedigree i ; }");
-  ASSERT_NE(outcome.tree, nullptr);
-  const definition* d = outcome.tree->head();
-  EXPECT_EQ(d->hash, xref_hash("do_individuals_"));
-  EXPECT_EQ(d->body->call->hash, xref_hash("pedigree"));
-  EXPECT_NE(d->hash, d->body->call->hash);
 }
 
 // --- Precedence ----------------------------------------------------------
@@ -508,7 +498,7 @@ TEST(chains, ten_thousand_definitions_are_accepted_in_written_order) {
   }
   EXPECT_EQ(count, 10000);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->hash, xref_hash("r9999"));
+  EXPECT_EQ(outcome.tree->find("r9999"), last);
 }
 
 TEST(chains, long_print_and_call_lists_are_accepted) {

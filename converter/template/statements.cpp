@@ -53,7 +53,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
 void interpreter::execute_call(const call_statement& call, std::size_t frame) {
-  const definition* callee = find_routine(call.routine);
+  const definition* callee = running_->find(call.routine);
   if (callee == nullptr) {
     if (call.routine == builtin_pedigree) {
       execute_pedigree(call, frame);

@@ -18,7 +18,6 @@
 #include "template_name.h"
 #include "template_scanner.h"
 #include "template_source.h"
-#include "xref_hash.h"
 
 namespace kfo {
 
@@ -221,6 +220,7 @@ bool template_parser::parse_definitions() {
     definition* d = parse_definition();
     if (d == nullptr) return false;
     append_to_chain(tree_.head_, tail, d);
+    tree_.by_name_.emplace(d->name, d);  // keeps the first of a name
   }
   return expect(T_END_OF_INPUT);
 }
@@ -231,7 +231,6 @@ definition* template_parser::parse_definition() {
   definition* d = make(tree_.definitions_);
   advance();
   if (!expect_identifier(d->name)) return nullptr;
-  d->hash = static_cast<std::uint16_t>(xref_hash(d->name));
   d->formals = parse_formals();
   if (at(T_LOCAL)) {
     advance();
@@ -317,7 +316,6 @@ statement* template_parser::parse_statement() {
 call_statement* template_parser::parse_call_statement() {
   call_statement* call = make(tree_.calls_);
   call->routine = std::move(current_.text);
-  call->hash = static_cast<std::uint16_t>(xref_hash(call->routine));
   advance();
   call->actuals = parse_actuals();
   if (failed_ || !expect(T_SEMI)) return nullptr;
