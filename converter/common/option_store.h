@@ -62,4 +62,17 @@ struct option_store {
 
 option_store& options();
 
+// Saves the settings and puts them back when it goes out of scope (tests
+// and tools that change settings for a while).
+class scoped_options {
+ public:
+  scoped_options() : saved_(options()) {}
+  ~scoped_options() { options() = saved_; }
+  scoped_options(const scoped_options&) = delete;
+  scoped_options& operator=(const scoped_options&) = delete;
+
+ private:
+  option_store saved_;
+};
+
 }  // namespace kfo

@@ -9,7 +9,6 @@
 #include "option_store.h"
 #include "option_variables.h"
 #include "reporter.h"
-#include "template_name.h"
 
 namespace kfo {
 namespace {
@@ -116,9 +115,8 @@ class published_layout : public ::testing::Test {
     install_option_variables(run);
     run.set_initialisation_mode(true);
     set_defaults(run);
-    set_template_name("output");
+    run.set_template_name("output");
   }
-  void TearDown() override { set_template_name("built-in"); }
 
   option_guard guard;
   interpreter run;

@@ -11,7 +11,6 @@
 #include "option_store.h"
 #include "records.h"
 #include "surname_index.h"
-#include "template_name.h"
 
 namespace kfo {
 namespace {
@@ -211,7 +210,7 @@ TEST_F(url_test, pedigree_depth_is_the_setting) {
 }
 
 TEST_F(url_test, other_kinds_end_the_run) {
-  set_template_name("output");
+  run.set_template_name("output");
   const template_value others[] = {template_value(), template_value::integer(3),
                                    template_value::reference(KIND_EVENT, &f3),
                                    template_value::reference(KIND_CROSS_REFERENCE, &f3)};
@@ -219,7 +218,6 @@ TEST_F(url_test, other_kinds_end_the_run) {
     EXPECT_EXIT(site.make_url(run, other), ::testing::ExitedWithCode(1),
                 ::testing::Eq("Output error (output template line 0): Can only make a URL from an individual, "
                               "family, index, source, note, or string\n"));
-  set_template_name("built-in");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "link_qualifiers.h"
 #include "reporter.h"
 #include "string_qualifiers.h"
-#include "template_name.h"
 
 namespace kfo {
 
@@ -34,6 +33,7 @@ void interpreter::run_routine(const definition_list& routines, std::string_view 
   close_output();
   output_ = out;
   running_ = &routines;
+  template_name_ = routines.template_name();
   const definition* routine = routines.find(name);
   if (routine == nullptr) fatal_output_error(undefined_routine_message);
   std::size_t frame = open_frame(*routine);
@@ -146,8 +146,7 @@ const output_sink* interpreter::destination() {
 
 namespace {
 
-std::string output_error_text(std::string_view message, std::int16_t line) {
-  std::string_view name = current_template_name();
+std::string output_error_text(std::string_view name, std::string_view message, std::int16_t line) {
   return format("Output error (%.*s template line %d): %.*s\n", static_cast<int>(name.size()), name.data(),
                 static_cast<int>(line), static_cast<int>(message.size()), message.data());
 }
@@ -156,11 +155,11 @@ std::string output_error_text(std::string_view message, std::int16_t line) {
 
 void interpreter::report_output_error(std::string_view message, bool fatal) {
   if (fatal) fatal_output_error(message);
-  report().warn(output_error_text(message, current_line_));
+  report().warn(output_error_text(template_name_, message, current_line_));
 }
 
 void interpreter::fatal_output_error(std::string_view message) {
-  std::string text = output_error_text(message, current_line_);
+  std::string text = output_error_text(template_name_, message, current_line_);
   report().error_file_only(text);
   report().fatal(text);
 }

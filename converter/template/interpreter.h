@@ -105,6 +105,10 @@ class interpreter {
   void set_initialisation_mode(bool on) { initialisation_mode_ = on; }
   bool initialisation_mode() const { return initialisation_mode_; }
   std::int16_t current_line() const { return current_line_; }
+  // The word that names the template in run-time errors: that of the
+  // definition list run last ("options", "output"), "built-in" before any.
+  const std::string& template_name() const { return template_name_; }
+  void set_template_name(std::string_view name) { template_name_ = name; }
   // Closes the page file that the last routine created, if any.
   void close_output();
 
@@ -210,6 +214,7 @@ class interpreter {
   std::int16_t current_line_ = 0;
   bool initialisation_mode_ = false;
   std::string pending_output_file_;
+  std::string template_name_ = "built-in";
   output_sink output_;
   struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -19,7 +19,6 @@
 #include "interpreter_test_support.h"
 #include "option_store.h"
 #include "reporter.h"
-#include "template_name.h"
 
 namespace kfo {
 namespace {
@@ -43,7 +42,6 @@ class OptionVariables : public ::testing::Test {
  protected:
   void SetUp() override {
     options() = option_store{};
-    set_template_name("built-in");
     std::setlocale(LC_ALL, "C");
     install_option_variables(run);
     run.set_initialisation_mode(true);

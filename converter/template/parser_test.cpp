@@ -8,7 +8,6 @@
 #include "syntax_dump.h"
 #include "syntax_tree.h"
 #include "template_fuzz.h"
-#include "template_name.h"
 #include "template_source.h"
 
 namespace kfo {
@@ -368,7 +367,6 @@ TEST(syntax_error_message, names_the_template_being_parsed) {
   parse_outcome outcome = parse_text("define set_options {\n set A to ;\n}\n", "options");
   EXPECT_EQ(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, "Error: syntax error at options template line 2\n");
-  EXPECT_EQ(current_template_name(), "options");
 }
 
 TEST(syntax_error_message, an_unclosed_string_is_scanned_as_tokens) {
@@ -549,7 +547,6 @@ TEST(hostile_input, random_token_soup_does_not_crash_the_parser) {
 }
 
 TEST(fuzz_entry, answers_whether_a_definition_list_results) {
-  set_template_name("output");
   std::string console;
   report().capture(&console, nullptr);
   EXPECT_TRUE(parse_template_text("define f { print 1 ; }"));

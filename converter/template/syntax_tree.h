@@ -168,6 +168,8 @@ class definition_list {
 
   // The first definition, in written order; never nullptr once parsed.
   const definition* head() const { return head_; }
+  // The word that names the template in messages: "options", "output".
+  const std::string& template_name() const { return template_name_; }
   // The routine of that name, or nullptr; the first definition of a name
   // wins, as a walk from the head would find.
   const definition* find(std::string_view name) const {
@@ -179,6 +181,7 @@ class definition_list {
   friend class template_parser;
 
   const definition* head_ = nullptr;
+  std::string template_name_;
   // Built as the definitions are parsed; the names are the nodes' own,
   // which stay where they are (a deque does not move its elements).
   std::unordered_map<std::string_view, const definition*> by_name_;
@@ -205,7 +208,7 @@ constexpr int max_nesting_depth = 500;
 
 // Parses a whole template; nullptr (after the error message) when the parse
 // fails or when the template has no definitions ("no definition list").
-// Sets the template name of messages (template_name.h) to `template_name`.
+// `template_name` ("options", "output") names the template in messages.
 std::unique_ptr<definition_list> parse_template(template_source& source, std::string_view template_name);
 
 }  // namespace kfo
