@@ -204,7 +204,7 @@ class definition_list {
 // operator chains may nest; deeper text fails as a syntax error. Any program
 // a person writes stays far below it, and it keeps the parser and every
 // recursive walker of the tree within a small native stack.
-constexpr int max_nesting_depth = 500;
+constexpr int max_nesting_depth = 200000;
 
 // Parses a whole template; nullptr (after the error message) when the parse
 // fails or when the template has no definitions ("no definition list").
