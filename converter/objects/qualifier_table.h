@@ -13,6 +13,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
+#include "qualifier_cache.h"
 #include "records.h"
 #include "value.h"
 
@@ -127,12 +128,10 @@ template <class T, std::size_t N>
 void answer_qualifier(interpreter& run, const template_value& subject, std::string_view name,
                       const qualifier_row<T> (&rows)[N], kind_code kind) {
   const T& object = *static_cast<const T*>(subject.object());
-  for (const qualifier_row<T>& row : rows) {
-    if (!equals_ignoring_case(name, row.name)) continue;
-    run.push(answer_row(run, object, row));
-    return;
-  }
-  run.unrecognized_qualifier(kind);
+  static qualifier_cache cache;  // one per table
+  int row = cache.row_of(name, rows);
+  if (row < 0) run.unrecognized_qualifier(kind);
+  run.push(answer_row(run, object, rows[row]));
 }
 
 // FIRST of a record or structure: the value itself.

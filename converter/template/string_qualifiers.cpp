@@ -3,6 +3,7 @@
 #include "bytes.h"
 #include "interpreter.h"
 #include "name_escape.h"
+#include "qualifier_cache.h"
 
 namespace kfo {
 
@@ -56,14 +57,12 @@ constexpr string_qualifier_row string_qualifiers[] = {
 }  // namespace
 
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  for (const string_qualifier_row& row : string_qualifiers) {
-    if (!equals_ignoring_case(name, row.name)) continue;
-    std::string text = subject.take_text();
-    row.transform(text);
-    run.push(template_value::string(std::move(text)));
-    return;
-  }
-  run.unrecognized_qualifier(KIND_STRING);
+  static qualifier_cache rows;
+  int row = rows.row_of(name, string_qualifiers);
+  if (row < 0) run.unrecognized_qualifier(KIND_STRING);
+  std::string text = subject.take_text();
+  string_qualifiers[row].transform(text);
+  run.push(template_value::string(std::move(text)));
 }
 
 }  // namespace kfo
