@@ -103,9 +103,18 @@ class interpreter {
   bool routine_defined(const definition_list& routines, std::string_view name);
 
   // --- Values ------------------------------------------------------------
-  void push(template_value&& value);
-  void push(const template_value& value);
-  template_value pop();
+  void push(template_value&& value) {
+    if (stack_depth_ == value_stack_size) stack_overflow();
+    stack_[stack_depth_++] = std::move(value);
+  }
+  void push(const template_value& value) {
+    if (stack_depth_ == value_stack_size) stack_overflow();
+    stack_[stack_depth_++] = value;
+  }
+  template_value pop() {
+    if (stack_depth_ == 0) stack_underflow();
+    return std::move(stack_[--stack_depth_]);
+  }
   std::size_t stack_depth() const { return stack_depth_; }
   // Pops a value and stores it in the global `name`, as `set` outside any
   // routine does (warning, option hook).
@@ -163,6 +172,8 @@ class interpreter {
     std::unordered_map<std::string, const definition*, name_hash, std::equal_to<>> by_name;
   };
 
+  [[noreturn]] void stack_overflow();
+  [[noreturn]] void stack_underflow();
   void index_routines(const definition_list& routines);
   const definition* find_routine(std::string_view name) const;
   std::size_t open_frame(const definition& routine);
@@ -175,21 +186,29 @@ class interpreter {
   void execute_print(const print_statement& print, std::size_t frame);
   void execute_include(const include_statement& include, std::size_t frame);
   void execute_pedigree(const call_statement& call, std::size_t frame);
-  void assign(std::string_view name, std::size_t frame);
+  void assign(resolved_name& resolved, std::string_view name, std::size_t frame);
 
   // Expressions (expressions.cpp).
   void evaluate(const expression& e, std::size_t frame);
   void evaluate_variable(const variable& v, std::size_t frame);
-  void evaluate_name(std::string_view name, std::size_t frame);
+  void evaluate_name(resolved_name& resolved, std::string_view name, std::size_t frame);
   void evaluate_arithmetic(const expression& e, std::size_t frame);
-  void evaluate_equals(const expression& e, std::size_t frame);
-  void evaluate_ordering(const expression& e, std::size_t frame);
+  bool equals_holds(const expression& e, std::size_t frame);
+  bool ordering_holds(const expression& e, std::size_t frame);
+  bool read_directly(const expression& e, std::size_t frame, template_value& value);
+  void operands(const expression& e, std::size_t frame, template_value& left, template_value& right);
+  bool test(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);
   bool computed_name(std::string_view name);
   binding* find_binding(std::string_view name, std::size_t frame);
+  // The value that `name` stands for in `frame` now (a binding or a
+  // global), or nullptr; fills `resolved` on the way.
+  template_value* lookup(resolved_name& resolved, std::string_view name, std::size_t frame);
 
   bool condition_of(const template_value& value);
 
+  // Tells this interpreter's global resolutions from another's.
+  std::uint32_t id_;
   std::array<template_value, value_stack_size> stack_;
   std::size_t stack_depth_ = 0;
   std::vector<binding> bindings_;
