@@ -27,8 +27,9 @@ class output_sink {
   std::FILE* file() const { return file_; }
 
   void write(std::string_view bytes) const {
+    // The interpreter is single-threaded: no stream lock for each item.
     if (file_ != nullptr)
-      std::fwrite(bytes.data(), 1, bytes.size(), file_);
+      fwrite_unlocked(bytes.data(), 1, bytes.size(), file_);
     else if (memory_ != nullptr)
       memory_->append(bytes);
   }
