@@ -100,7 +100,9 @@ interpreter::binding* interpreter::find_binding(std::string_view name, std::size
   return nullptr;
 }
 
-template_value* interpreter::lookup(resolved_name& resolved, std::string_view name, std::size_t frame) {
+// The first use of a name in its node, and every use of a name that is
+// neither bound nor (yet) global.
+template_value* interpreter::resolve(resolved_name& resolved, std::string_view name, std::size_t frame) {
   switch (resolved.where) {
     case resolved_name::place::frame:
       return &bindings_[frame + resolved.slot].value;
@@ -113,13 +115,20 @@ template_value* interpreter::lookup(resolved_name& resolved, std::string_view na
         resolved.slot = static_cast<std::uint32_t>(bound - &bindings_[frame]);
         return &bound->value;
       }
-      resolved.where = resolved_name::place::not_bound;
       break;
     case resolved_name::place::not_bound:
+      // Globals are only ever added: with as many as at the last look,
+      // there is still none of this name.
+      if (resolved.owner == id_ && resolved.globals_seen == globals_.size()) return nullptr;
       break;
   }
   auto global = globals_.find(name);
-  if (global == globals_.end()) return nullptr;
+  if (global == globals_.end()) {
+    resolved.where = resolved_name::place::not_bound;
+    resolved.owner = id_;
+    resolved.globals_seen = globals_.size();
+    return nullptr;
+  }
   resolved.where = resolved_name::place::global;
   resolved.owner = id_;
   resolved.global = &global->second;
@@ -127,7 +136,10 @@ template_value* interpreter::lookup(resolved_name& resolved, std::string_view na
 }
 
 void interpreter::assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
-  template_value value = pop();
+  store(resolved, name, frame, pop());
+}
+
+void interpreter::store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value) {
   template_value* target = lookup(resolved, name, frame);
   if (resolved.where == resolved_name::place::frame) {
     *target = std::move(value);

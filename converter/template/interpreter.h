@@ -186,7 +186,9 @@ class interpreter {
   void execute_print(const print_statement& print, std::size_t frame);
   void execute_include(const include_statement& include, std::size_t frame);
   void execute_pedigree(const call_statement& call, std::size_t frame);
+  // assign pops the value; store is given it.
   void assign(resolved_name& resolved, std::string_view name, std::size_t frame);
+  void store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
 
   // Expressions (expressions.cpp).
   void evaluate(const expression& e, std::size_t frame);
@@ -203,7 +205,12 @@ class interpreter {
   binding* find_binding(std::string_view name, std::size_t frame);
   // The value that `name` stands for in `frame` now (a binding or a
   // global), or nullptr; fills `resolved` on the way.
-  template_value* lookup(resolved_name& resolved, std::string_view name, std::size_t frame);
+  template_value* lookup(resolved_name& resolved, std::string_view name, std::size_t frame) {
+    if (resolved.where == resolved_name::place::frame) return &bindings_[frame + resolved.slot].value;
+    if (resolved.where == resolved_name::place::global && resolved.owner == id_) return resolved.global;
+    return resolve(resolved, name, frame);
+  }
+  template_value* resolve(resolved_name& resolved, std::string_view name, std::size_t frame);
 
   bool condition_of(const template_value& value);
 

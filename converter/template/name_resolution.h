@@ -12,12 +12,15 @@
 //   global     no binding of the name; `global` is the global variable of
 //              that name in the interpreter `owner`. Globals are never
 //              removed and never move, so the pointer stays good.
-//   not_bound  no binding of the name and, when last looked, no global:
-//              each use looks the globals up again, because assignments,
-//              -D and the driver may create one later.
-// A global found by another interpreter counts as not_bound.
+//   not_bound  no binding of the name and, when `owner` last looked, no
+//              global either, among the `globals_seen` it had. Assignments,
+//              -D and the driver may create one later, so a use looks again
+//              whenever the number of globals has grown since.
+// A resolution to a global made by another interpreter counts for nothing
+// but the frame search it saved.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "value.h"
@@ -29,6 +32,7 @@ struct resolved_name {
   place where = place::unknown;
   std::uint32_t slot = 0;
   std::uint32_t owner = 0;
+  std::size_t globals_seen = 0;
   template_value* global = nullptr;
 };
 

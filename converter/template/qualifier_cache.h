@@ -29,18 +29,20 @@ class qualifier_cache {
       return slot.row;
     for (std::size_t i = 0; i < N; ++i) {
       if (!equals_ignoring_case(name, rows[i].name)) continue;
-      slot = {name.data(), name.size(), static_cast<int>(i)};
+      slot = {name.data(), static_cast<std::uint32_t>(name.size()), static_cast<int>(i)};
       return static_cast<int>(i);
     }
     return -1;
   }
 
  private:
-  static constexpr std::size_t slot_count = 256;
+  // Room for the names of a large program on one kind, so that they seldom
+  // take each other's slot.
+  static constexpr std::size_t slot_count = 2048;
 
   struct entry {
     const char* key = nullptr;
-    std::size_t size = 0;
+    std::uint32_t size = 0;
     int row = 0;
   };
 

@@ -24,10 +24,19 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       case statement_kind::print:
         execute_print(*s->print, frame);
         break;
-      case statement_kind::assignment:
-        evaluate(*s->assignment->value, frame);
-        assign(s->assignment->resolved, s->assignment->variable_name, frame);
+      case statement_kind::assignment: {
+        const assignment_statement& set = *s->assignment;
+        // A number or a name is stored without passing the stack when the
+        // stack has room for it, which is all that its push would check.
+        template_value direct;
+        if (stack_depth_ < value_stack_size && read_directly(*set.value, frame, direct)) {
+          store(set.resolved, set.variable_name, frame, std::move(direct));
+          break;
+        }
+        evaluate(*set.value, frame);
+        assign(set.resolved, set.variable_name, frame);
         break;
+      }
       case statement_kind::if_then:
         execute(test(*s->if_then->condition, frame) ? s->if_then->then_part : s->if_then->else_part, frame);
         break;
