@@ -84,9 +84,10 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
 
 // Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
 void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
-  template_value left;
-  template_value right;
-  operands(e, frame, left, right);
+  operand_pair pair;
+  operands(e, frame, pair);
+  const template_value& left = *pair.left;
+  const template_value& right = *pair.right;
   if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(e.kind));
   std::int64_t a = left.as_integer();
   std::int64_t b = right.as_integer();
@@ -108,9 +109,10 @@ void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
 }
 
 void interpreter::evaluate_concatenation(const expression& e, std::size_t frame) {
-  template_value left;
-  template_value right;
-  operands(e, frame, left, right);
+  operand_pair pair;
+  operands(e, frame, pair);
+  template_value left = pair.owned_left();
+  const template_value& right = *pair.right;
   if (!left.is_string() || !right.is_string() || left.is_null_string() || right.is_null_string())
     fatal_output_error("Attempt to concatenate non-string values");
   std::string joined = left.take_text();
@@ -120,9 +122,10 @@ void interpreter::evaluate_concatenation(const expression& e, std::size_t frame)
 
 // Links compare as the records they lead to, so `f.husband = i` works.
 bool interpreter::equals_holds(const expression& e, std::size_t frame) {
-  template_value left;
-  template_value right;
-  operands(e, frame, left, right);
+  operand_pair pair;
+  operands(e, frame, pair);
+  template_value left = pair.owned_left();
+  template_value right = pair.owned_right();
   for (template_value* side : {&left, &right}) {
     if (side->kind() == KIND_CROSS_REFERENCE && side->object() != nullptr) {
       link_view link = read_link(side->object());
@@ -144,9 +147,10 @@ bool interpreter::equals_holds(const expression& e, std::size_t frame) {
 }
 
 bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
-  template_value left;
-  template_value right;
-  operands(e, frame, left, right);
+  operand_pair pair;
+  operands(e, frame, pair);
+  const template_value& left = *pair.left;
+  const template_value& right = *pair.right;
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
   int order;
   if (left.is_integer()) {
@@ -170,32 +174,34 @@ bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
 
 // Numbers and names that a binding or a global holds are read in place;
 // anything else (a qualifier may warn, a computed name builds a string) is
-// evaluated on the stack.
-bool interpreter::read_directly(const expression& e, std::size_t frame, template_value& value) {
+// evaluated on the stack. nullptr: not in place.
+const template_value* interpreter::read_directly(const expression& e, std::size_t frame) {
   if (e.kind == expression_kind::number) {
-    value = template_value::integer(e.number);
-    return true;
+    if (!e.literal.is_integer()) e.literal = template_value::integer(e.number);
+    return &e.literal;
   }
-  if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return false;
-  const template_value* found = lookup(e.var->resolved, e.var->name, frame);
-  if (found == nullptr) return false;
-  value = *found;
-  return true;
+  if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return nullptr;
+  return lookup(e.var->resolved, e.var->name, frame);
 }
 
 // Both operands of an infix operator, the left one evaluated first, taken
 // off the stack. When the stack has room for both, which is all that their
 // pushes would have checked, operands that can be read in place are not
 // pushed at all; reading one has no effect, so reading it again on the
-// stack when the other cannot changes nothing.
-void interpreter::operands(const expression& e, std::size_t frame, template_value& left, template_value& right) {
-  if (stack_depth_ + 2 <= value_stack_size && read_directly(*e.left, frame, left) &&
-      read_directly(*e.right, frame, right))
-    return;
+// stack when the other cannot changes nothing. Nothing runs between the
+// reading and the use, so the values read in place cannot change meanwhile.
+void interpreter::operands(const expression& e, std::size_t frame, operand_pair& pair) {
+  if (stack_depth_ + 2 <= value_stack_size) {
+    pair.left = read_directly(*e.left, frame);
+    pair.right = pair.left != nullptr ? read_directly(*e.right, frame) : nullptr;
+    if (pair.right != nullptr) return;
+  }
   evaluate(*e.left, frame);
   evaluate(*e.right, frame);
-  right = pop();
-  left = pop();
+  pair.held_right = pop();
+  pair.held_left = pop();
+  pair.left = &pair.held_left;
+  pair.right = &pair.held_right;
 }
 
 // The condition value of an expression, as evaluate and pop_condition

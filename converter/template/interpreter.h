@@ -197,8 +197,18 @@ class interpreter {
   void evaluate_arithmetic(const expression& e, std::size_t frame);
   bool equals_holds(const expression& e, std::size_t frame);
   bool ordering_holds(const expression& e, std::size_t frame);
-  bool read_directly(const expression& e, std::size_t frame, template_value& value);
-  void operands(const expression& e, std::size_t frame, template_value& left, template_value& right);
+  // The two operands of an infix operator: read in place, or held here
+  // after they were taken off the stack.
+  struct operand_pair {
+    const template_value* left = nullptr;
+    const template_value* right = nullptr;
+    template_value held_left;
+    template_value held_right;
+    template_value owned_left() { return left == &held_left ? std::move(held_left) : *left; }
+    template_value owned_right() { return right == &held_right ? std::move(held_right) : *right; }
+  };
+  const template_value* read_directly(const expression& e, std::size_t frame);
+  void operands(const expression& e, std::size_t frame, operand_pair& pair);
   bool test(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);
   bool computed_name(std::string_view name);

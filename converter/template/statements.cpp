@@ -28,9 +28,9 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
         const assignment_statement& set = *s->assignment;
         // A number or a name is stored without passing the stack when the
         // stack has room for it, which is all that its push would check.
-        template_value direct;
-        if (stack_depth_ < value_stack_size && read_directly(*set.value, frame, direct)) {
-          store(set.resolved, set.variable_name, frame, std::move(direct));
+        const template_value* direct = stack_depth_ < value_stack_size ? read_directly(*set.value, frame) : nullptr;
+        if (direct != nullptr) {
+          store(set.resolved, set.variable_name, frame, template_value(*direct));
           break;
         }
         evaluate(*set.value, frame);
