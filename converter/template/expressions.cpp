@@ -43,6 +43,12 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
       push(e.literal);
       return;
     case expression_kind::variable:
+      if (e.var->kind == variable_kind::name) {
+        if (const template_value* found = lookup(e.var->resolved, e.var->name, frame)) {
+          push(*found);
+          return;
+        }
+      }
       evaluate_variable(*e.var, frame);
       return;
     case expression_kind::negation: {
@@ -170,18 +176,6 @@ bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
     default: holds = order >= 0; break;
   }
   return holds;
-}
-
-// Numbers and names that a binding or a global holds are read in place;
-// anything else (a qualifier may warn, a computed name builds a string) is
-// evaluated on the stack. nullptr: not in place.
-const template_value* interpreter::read_directly(const expression& e, std::size_t frame) {
-  if (e.kind == expression_kind::number) {
-    if (!e.literal.is_integer()) e.literal = template_value::integer(e.number);
-    return &e.literal;
-  }
-  if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return nullptr;
-  return lookup(e.var->resolved, e.var->name, frame);
 }
 
 // Both operands of an infix operator, the left one evaluated first, taken

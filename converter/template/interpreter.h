@@ -207,7 +207,17 @@ class interpreter {
     template_value owned_left() { return left == &held_left ? std::move(held_left) : *left; }
     template_value owned_right() { return right == &held_right ? std::move(held_right) : *right; }
   };
-  const template_value* read_directly(const expression& e, std::size_t frame);
+  // Numbers and names that a binding or a global holds are read in place;
+  // anything else (a qualifier may warn, a computed name builds a string)
+  // is evaluated on the stack. nullptr: not in place.
+  const template_value* read_directly(const expression& e, std::size_t frame) {
+    if (e.kind == expression_kind::number) {
+      if (!e.literal.is_integer()) e.literal = template_value::integer(e.number);
+      return &e.literal;
+    }
+    if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return nullptr;
+    return lookup(e.var->resolved, e.var->name, frame);
+  }
   void operands(const expression& e, std::size_t frame, operand_pair& pair);
   bool test(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);

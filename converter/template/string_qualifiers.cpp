@@ -34,7 +34,10 @@ void lower_case(std::string& text) {
   for (char& c : text) c = ascii_lower(c);
 }
 
-void quotes_escaped(std::string& text) { text = escape_quotes(text); }
+// Most texts hold no quote and stay as they are.
+void quotes_escaped(std::string& text) {
+  if (text.find('"') != std::string::npos) text = escape_quotes(text);
+}
 
 void name_escaped(std::string& text) { text = escape_name(text); }
 
