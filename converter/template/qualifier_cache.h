@@ -3,15 +3,19 @@
 // regard to ASCII case; the cache remembers that row by the address and
 // length of the name's bytes, which the syntax tree keeps in place for the
 // whole run, so that each use of `x.name` in a program finds its row at
-// once instead of walking the table. A remembered row is checked against
-// the name before it answers (one comparison), so bytes at an address that
+// once instead of walking the table. A remembered row answers only when the
+// bytes at that address are still the ones it was found for (compared
+// exactly with the copy kept for names of up to 16 bytes, without regard
+// to case with the row's name for longer ones), so bytes at an address that
 // once held another name still find their own row; a name no row has is
 // never remembered and fails as before.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "bytes.h"
@@ -25,11 +29,16 @@ class qualifier_cache {
   template <class Row, std::size_t N>
   int row_of(std::string_view name, const Row (&rows)[N]) {
     entry& slot = slots_[slot_of(name.data())];
-    if (slot.key == name.data() && slot.size == name.size() && equals_ignoring_case(name, rows[slot.row].name))
+    if (slot.key == name.data() && slot.size == name.size() &&
+        (name.size() <= kept_bytes ? std::memcmp(slot.bytes.data(), name.data(), name.size()) == 0
+                                   : equals_ignoring_case(name, rows[slot.row].name)))
       return slot.row;
     for (std::size_t i = 0; i < N; ++i) {
       if (!equals_ignoring_case(name, rows[i].name)) continue;
-      slot = {name.data(), static_cast<std::uint32_t>(name.size()), static_cast<int>(i)};
+      slot.key = name.data();
+      slot.size = static_cast<std::uint32_t>(name.size());
+      slot.row = static_cast<int>(i);
+      std::memcpy(slot.bytes.data(), name.data(), std::min(name.size(), kept_bytes));
       return static_cast<int>(i);
     }
     return -1;
@@ -40,10 +49,13 @@ class qualifier_cache {
   // take each other's slot.
   static constexpr std::size_t slot_count = 2048;
 
+  static constexpr std::size_t kept_bytes = 16;
+
   struct entry {
     const char* key = nullptr;
     std::uint32_t size = 0;
     int row = 0;
+    std::array<char, kept_bytes> bytes{};  // the first bytes of the name found
   };
 
   static std::size_t slot_of(const char* key) {
