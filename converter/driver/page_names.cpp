@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "bytes.h"
-#include "name_escape.h"
+#include "text_escapes.h"
 #include "option_store.h"
 #include "reporter.h"
 

@@ -70,6 +70,7 @@ const program_case program_cases[] = {
     {"escape_filename keeps letters, digits, - and _ and escapes every other byte",
      "set s to \"I12\" set t to \"../a b~\xE9\" print s.escape_filename \"|\" t.ESCAPE_FILENAME ;",
      "I12|~2E~2E~2Fa~20b~7E~E9\n"},
+    {"escape_bars writes each bar as %7C", "set s to \"a|b||\" print s.escape_bars \" \" s ;", "a%7Cb%7C%7C a|b||\n"},
     {"qualifier names ignore letter case", "set s to \"a b\" print s.FIRST s.First s.first s.NeXt ;", "aaab\n"},
     {"for over the words of a string", "for w in \"one two  three\" do print \"[\" w \"]\" , end print ;",
      "[one][two][three]\n"},
@@ -228,26 +229,14 @@ template_value bracket_url(interpreter&, template_value subject) {
   return template_value::string("<" + subject.take_text() + ">");
 }
 
-TEST(TemplateComputedNames, PathToRootFollowsTheLayoutAndThePage) {
-  std::int32_t saved = options().files_per_directory;
-  interpreter run;
-  const char* text = "define main { print \"[\" PATH_TO_ROOT \"]\" ; }";
-  options().files_per_directory = 100;
-  EXPECT_EQ(run_program(run, text).output, "[../]\n");
-  run.set_top_level_page(true);
-  EXPECT_EQ(run_program(run, text).output, "[]\n");
-  run.set_top_level_page(false);
-  options().files_per_directory = 0;
-  EXPECT_EQ(run_program(run, text).output, "[]\n");
-  options().files_per_directory = saved;
-}
-
-TEST(TemplateComputedNames, UrlsComeFromTheUrlMakerAndVariablesHideThem) {
+TEST(TemplateComputedNames, UrlsComeFromTheSiteAndVariablesHideThem) {
   interpreter run;
   run.set_initialisation_mode(true);
-  const char* text = "define main { print PERSONS_URL \" \" SURNAMES_URL ; }";
-  EXPECT_EQ(run_program(run, text).output, "0 0\n");
-  run.set_url_maker(bracket_url);
+  const char* text = "define main { print PERSONS_URL \" \" SURNAMES_URL \" \" PATH_TO_ROOT ; }";
+  EXPECT_EQ(run_program(run, text).output, "0 0 0\n");
+  testing_support::test_site site(bracket_url);
+  run.set_site_hooks(&site);
+  text = "define main { print PERSONS_URL \" \" SURNAMES_URL ; }";
   EXPECT_EQ(run_program(run, text).output, "<persons> <surnames>\n");
   run.set_global("PERSONS_URL", template_value::string("mine"));
   EXPECT_EQ(run_program(run, text).output, "mine <surnames>\n");

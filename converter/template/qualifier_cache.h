@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "bytes.h"
@@ -24,16 +25,16 @@ namespace kfo {
 
 class qualifier_cache {
  public:
-  // The index of the row of `rows` (each with a `name`) that `name`
-  // selects, or -1 when none does.
-  template <class Row, std::size_t N>
-  int row_of(std::string_view name, const Row (&rows)[N]) {
+  // The index of the row of `rows` (an array or a span of rows, each with
+  // a `name`) that `name` selects, or -1 when none does.
+  template <class Rows>
+  int row_of(std::string_view name, const Rows& rows) {
     entry& slot = slots_[slot_of(name.data())];
     if (slot.key == name.data() && slot.size == name.size() &&
         (name.size() <= kept_bytes ? std::memcmp(slot.bytes.data(), name.data(), name.size()) == 0
-                                   : equals_ignoring_case(name, rows[slot.row].name)))
+                                   : equals_ignoring_case(name, rows[static_cast<std::size_t>(slot.row)].name)))
       return slot.row;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
       if (!equals_ignoring_case(name, rows[i].name)) continue;
       slot.key = name.data();
       slot.size = static_cast<std::uint32_t>(name.size());

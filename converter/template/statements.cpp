@@ -1,7 +1,6 @@
 // Statement execution: calls, assignments, if, while and for. The output
 // statements are in output_statements.cpp.
 #include "interpreter.h"
-#include "option_store.h"
 
 namespace kfo {
 
@@ -62,7 +61,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // formals: surplus values stay on the stack.
 void interpreter::execute_call(const call_statement& call, std::size_t frame) {
   if (!call.callee_known) {
-    call.callee = find_routine(call.routine);
+    call.callee = running_->find(call.routine);
     call.callee_known = true;
   }
   const definition* callee = call.callee;
@@ -91,7 +90,7 @@ void interpreter::execute_pedigree(const call_statement& call, std::size_t frame
     evaluate(*actual->value, frame);
   template_value person = pop();
   if (person.kind() != KIND_INDIVIDUAL) fatal_output_error("Pedigree called with argument not an individual");
-  int depth = options().pedigree_depth;
+  const int depth = site_ != nullptr ? site_->pedigree_depth() : 0;
   if (depth == 0 || pedigree_writer_ == nullptr) return;
   if (destination() == nullptr) return;
   pedigree_writer_(*this, person.object(), depth);
