@@ -39,4 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kinfolio.org/")
 # (dpkg-shlibdeps), so the Qt libraries appear only when kinfolio is built.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# kinfolio runs the converter in a terminal window when there is one.
+if(TARGET kinfolio)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "x-terminal-emulator")
+endif()
 include(CPack)
