@@ -96,14 +96,18 @@ void reporter::close_error_file() {
   error_file_ = nullptr;
 }
 
+// Captured text is never a terminal's unless the test says so, whatever
+// standard error is while the test runs.
 void reporter::capture(std::string* console, std::string* error_file) {
   console_capture_ = console;
   error_capture_ = error_file;
+  console_is_terminal_ = 0;
 }
 
 void reporter::stop_capture() {
   console_capture_ = nullptr;
   error_capture_ = nullptr;
+  console_is_terminal_ = -1;
 }
 
 std::string format(const char* fmt, ...) {

@@ -47,7 +47,8 @@ class reporter {
   void close_error_file();
   bool has_error_file() const { return error_file_ != nullptr; }
 
-  // Test seam: collect console and error-file text in strings instead.
+  // Test seam: collect console and error-file text in strings instead
+  // (as if standard error were no terminal, until set otherwise).
   void capture(std::string* console, std::string* error_file);
   void stop_capture();
 
