@@ -51,8 +51,10 @@ void reporter::count_pages(std::int32_t page, std::int32_t total) {
 
 void reporter::progress(std::string_view text) {
   if (!console_is_terminal()) {
-    console(text);
-    console("\n");
+    // One write per line, as note() makes it.
+    std::string line(text);
+    line += '\n';
+    console(line);
     return;
   }
   std::string line = "\r";
