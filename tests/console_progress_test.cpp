@@ -19,12 +19,14 @@
 namespace kfo_test {
 namespace {
 
+const std::string no_terminal = "[no pseudo-terminal on this machine]";
+
 // Runs kfo in `dir` with its standard error on a fresh pseudo-terminal and
 // returns the bytes written there. The terminal's output processing is
 // switched off, so the bytes are exactly those kfo wrote.
 std::string run_on_terminal(const std::string& dir, const std::vector<std::string>& args) {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no pseudo-terminal";
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return no_terminal;
   const std::string slave_name = ptsname(master);
   const pid_t child = fork();
   if (child == 0) {
@@ -88,6 +90,7 @@ TEST(ConsoleProgress, TerminalOverwritesOneLineWhilePipesAndTheErrorFileStayAsTh
   const run_result redirected = piped.run({"many.ged"});
   ASSERT_EQ(redirected.status, 0) << redirected.err;
   const std::string terminal = run_on_terminal(on_terminal.dir().string(), {"many.ged"});
+  if (terminal == no_terminal) GTEST_SKIP() << no_terminal;
 
   // Redirected: every message ends its own line, no carriage return, no
   // page counts.
