@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs what building and testing need on a fresh Debian machine (as root).
-set -e
 # qt6-base-dev brings Qt 6 Widgets and Qt Test for the front end, whose
 # tests run on Qt's offscreen platform without a display; the dialogs'
-# screenshots need one installed font.
-packages="g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core"
+# screenshots need one installed font. mandoc and groff-base lint the manual
+# pages, desktop-file-utils checks the desktop entry, dpkg-dev and file let
+# CPack derive the package's dependencies from the binaries.
+set -e
+packages="g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -1,5 +1,7 @@
 #include "reporter.h"
 
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdlib>
 #include <new>
@@ -15,12 +17,55 @@ reporter& report() {
   return instance;
 }
 
-void reporter::note(std::string_view text) {
+void reporter::console(std::string_view text) {
   if (console_capture_ != nullptr) {
     console_capture_->append(text);
     return;
   }
   std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+bool reporter::console_is_terminal() {
+  if (console_is_terminal_ < 0) console_is_terminal_ = isatty(fileno(stderr)) ? 1 : 0;
+  return console_is_terminal_ == 1;
+}
+
+void reporter::set_console_is_terminal(bool terminal) { console_is_terminal_ = terminal ? 1 : 0; }
+
+void reporter::end_progress_line() {
+  if (!progress_open_) return;
+  console("\n");
+  progress_open_ = false;
+  progress_length_ = 0;
+}
+
+void reporter::note(std::string_view text) {
+  end_progress_line();
+  console(text);
+}
+
+void reporter::count_pages(std::int32_t page, std::int32_t total) {
+  page_ = page;
+  pages_ = total;
+}
+
+void reporter::progress(std::string_view text) {
+  if (!console_is_terminal()) {
+    // One write per line, as note() makes it.
+    std::string line(text);
+    line += '\n';
+    console(line);
+    return;
+  }
+  std::string line = "\r";
+  line += text;
+  if (pages_ > 0) line += format(" (page %ld of %ld)", static_cast<long>(page_), static_cast<long>(pages_));
+  // Blanks cover what is left of a longer message before it.
+  const std::size_t length = line.size() - 1;
+  if (length < progress_length_) line.append(progress_length_ - length, ' ');
+  console(line);
+  progress_open_ = true;
+  progress_length_ = length;
 }
 
 void reporter::warn(std::string_view text) {
@@ -71,14 +116,18 @@ void reporter::report_lost_output(std::string_view name, bool in_error_file) {
   if (in_error_file) error_file_only(message);
 }
 
+// Captured text is never a terminal's unless the test says so, whatever
+// standard error is while the test runs.
 void reporter::capture(std::string* console, std::string* error_file) {
   console_capture_ = console;
   error_capture_ = error_file;
+  console_is_terminal_ = 0;
 }
 
 void reporter::stop_capture() {
   console_capture_ = nullptr;
   error_capture_ = nullptr;
+  console_is_terminal_ = -1;
 }
 
 std::string format(const char* fmt, ...) {
@@ -99,6 +148,7 @@ std::string format(const char* fmt, ...) {
 
 void out_of_memory() {
   // No allocation on this path: the message is written as it stands.
+  report().end_progress_line();
   std::fputs(out_of_memory_message, stderr);
   std::fflush(nullptr);
   std::_Exit(1);

@@ -1,14 +1,22 @@
 // One reporter for the whole converter. Code deep inside never prints: it
 // hands its text here, and the reporter decides where it goes.
 //
-//   note()    progress and console-only messages      -> standard error
-//   warn()    data problems and template errors       -> standard error and error file
-//   fatal()   the run cannot go on                    -> standard error, then exit(1)
+//   note()      console-only messages                   -> standard error
+//   progress()  counts that follow the run's progress    -> standard error
+//   warn()      data problems and template errors       -> standard error and error file
+//   fatal()     the run cannot go on                    -> standard error, then exit(1)
+//
+// On a terminal a progress message overwrites the one before it on the same
+// line (a carriage return), so that a person can follow a long run instead
+// of a scroll of thousands of lines; the next other message begins a line
+// of its own. Anywhere else (a file, a pipe) a progress message is a line
+// of its own, exactly as note() would write it.
 //
 // Every output file of the converter is a C stdio stream, so std::exit
 // flushes pages already written and they stay whole.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -19,6 +27,14 @@ class reporter {
  public:
   // Console-only message (progress, the summary line, fatal texts).
   void note(std::string_view text);
+  // A progress message, given without its line end.
+  void progress(std::string_view text);
+  // The page count that a terminal shows behind each progress message,
+  // " (page 3 of 12)"; a total of 0 shows none.
+  void count_pages(std::int32_t page, std::int32_t total);
+  // Whether standard error is a terminal (asked once). Tests set it.
+  bool console_is_terminal();
+  void set_console_is_terminal(bool terminal);
   // A warning or error copied to the error file when one is open.
   void warn(std::string_view text);
   // Text for the error file alone (the rejected-date copies).
@@ -40,16 +56,30 @@ class reporter {
   // Whether any output file lost what was written to it.
   bool output_lost() const { return output_lost_; }
 
-  // Test seam: collect console and error-file text in strings instead.
+  // Test seam: collect console and error-file text in strings instead
+  // (as if standard error were no terminal, until set otherwise).
   void capture(std::string* console, std::string* error_file);
   void stop_capture();
 
+  // Ends an open progress line on a terminal; it writes one byte and
+  // allocates nothing, so the out-of-memory message may use it.
+  void end_progress_line();
+
  private:
+  void console(std::string_view text);
   void report_lost_output(std::string_view name, bool in_error_file);
 
   std::FILE* error_file_ = nullptr;
   std::string error_file_name_;
   bool output_lost_ = false;
+  // -1 until asked, then 0 or 1.
+  int console_is_terminal_ = -1;
+  // The length of the progress message on the terminal's current line, or
+  // none (the cursor is at the start of a line).
+  std::size_t progress_length_ = 0;
+  bool progress_open_ = false;
+  std::int32_t page_ = 0;
+  std::int32_t pages_ = 0;
   std::string* console_capture_ = nullptr;
   std::string* error_capture_ = nullptr;
 };

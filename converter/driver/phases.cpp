@@ -5,6 +5,7 @@
 
 #include "bytes.h"
 #include "option_store.h"
+#include "reporter.h"
 
 namespace kfo {
 
@@ -27,7 +28,58 @@ class chain_cut {
 constexpr kind_code node_kind(const index_node*) { return KIND_INDEX_NODE; }
 constexpr kind_code node_kind(const surname_index_node*) { return KIND_SURNAME_NODE; }
 
+// The pages of an index tree: one per node that has children.
+template <class Node>
+std::int32_t inner_nodes(const Node* node) {
+  if (node == nullptr || node->children == nullptr) return 0;
+  std::int32_t pages = 1;
+  for (const Node* child = node->children; child != nullptr; child = child->next) pages += inner_nodes(child);
+  return pages;
+}
+
+// Calls visit(start, last, key) for each page of a chain: a run of
+// consecutive records with equal keys, or a single record each when
+// one_per_page. Each key is computed once: the record that ends a page
+// begins the next one.
+template <class Record, class KeyOf, class Visit>
+void for_each_page(Record* first, KeyOf key_of, bool one_per_page, Visit visit) {
+  if (first == nullptr) return;
+  auto next_key = key_of(first);
+  for (Record* start = first; start != nullptr;) {
+    const auto key = next_key;
+    Record* last = start;
+    Record* after = last->next;
+    while (after != nullptr) {
+      next_key = key_of(after);
+      if (one_per_page || !(next_key == key)) break;
+      last = after;
+      after = last->next;
+    }
+    visit(start, last, key);
+    start = after;
+  }
+}
+
+template <class Record, class KeyOf>
+std::int32_t page_count(Record* first, KeyOf key_of, bool one_per_page) {
+  std::int32_t pages = 0;
+  for_each_page(first, key_of, one_per_page, [&pages](Record*, Record*, const auto&) { ++pages; });
+  return pages;
+}
+
 }  // namespace
+
+// On a terminal, every page is shown as page n of the phase's total; the
+// total takes a walk over the phase's objects, made only there.
+page_phases::counted_pages::counted_pages(page_phases& phases, std::int32_t total) : phases_(phases) {
+  phases_.page_ = 0;
+  phases_.pages_ = total;
+}
+
+page_phases::counted_pages::~counted_pages() {
+  phases_.pages_ = 0;
+  report().count_pages(0, 0);
+}
 
 page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site)
     : run_(run), program_(program), site_(site) {}
@@ -41,6 +93,7 @@ void page_phases::call(const char* routine, template_value argument, const page_
     path += '/';
   }
   path += page.file;
+  if (pages_ > 0) report().count_pages(++page_, pages_);
   run_.set_pending_output_file(std::move(path));
   site_.set_top_level_page(top_level_page);
   run_.push(std::move(argument));
@@ -68,11 +121,13 @@ void page_phases::write_node_pages(const site_layout& layout, const Node* node, 
 // used.
 void page_phases::write_index_pages(const index_tree& persons) {
   if (persons.root == nullptr || !run_.routine_defined(program_, "do_index")) return;
+  counted_pages count(*this, report().console_is_terminal() ? inner_nodes(persons.root) : 0);
   write_node_pages(site_layout::current(site_.number_of_individuals()), persons.root, "do_index", index_page);
 }
 
 void page_phases::write_surname_pages(const surname_tree& surnames) {
   if (surnames.root == nullptr || !run_.routine_defined(program_, "do_surnames")) return;
+  counted_pages count(*this, report().console_is_terminal() ? inner_nodes(surnames.root) : 0);
   write_node_pages(site_layout::current(site_.number_of_individuals()), surnames.root, "do_surnames",
                    surname_page);
 }
@@ -83,6 +138,7 @@ void page_phases::write_mustra_file(const individual_record* first_in_index_orde
   // A fixed name: the outside index service looks for exactly this file.
   page_location mustra;
   mustra.file = "mustra.txt";
+  counted_pages count(*this, report().console_is_terminal() ? 1 : 0);
   call("do_mustra", template_value::reference(KIND_INDIVIDUAL, first_in_index_order), mustra, true);
 }
 
@@ -93,25 +149,21 @@ void page_phases::write_grouped_pages(Record* first, const char* routine, std::i
                                       const char* directory, grouped_page<Record> page_of, kind_code kind) {
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
+  const bool counting = report().console_is_terminal();
   if (per_file == 0) {
+    counted_pages count(*this, counting ? 1 : 0);
     call(routine, template_value::reference(kind, first), page_of(layout, first), true);
     return;
   }
-  auto group_of = [per_file](const Record& r) { return wrap32((std::int64_t{r.serial} - 1) / per_file); };
+  auto group_of = [per_file](const Record* r) { return wrap32((std::int64_t{r->serial} - 1) / per_file); };
   // The directory is made before any page, and whether or not the pages
   // go into it: a site without such records still has it.
   directories_.ensure(directory);
-  for (Record* start = first; start != nullptr;) {
-    const std::int32_t group = group_of(*start);
-    Record* last = start;
-    while (last->next != nullptr && group_of(*last->next) == group) last = last->next;
-    Record* after = last->next;
-    {
-      chain_cut<Record> cut(*last);
-      call(routine, template_value::reference(kind, start), page_of(layout, start), false);
-    }
-    start = after;
-  }
+  counted_pages count(*this, counting ? page_count(first, group_of, false) : 0);
+  for_each_page(first, group_of, false, [&](Record* start, Record* last, std::int32_t) {
+    chain_cut<Record> cut(*last);
+    call(routine, template_value::reference(kind, start), page_of(layout, start), false);
+  });
 }
 
 void page_phases::write_source_pages(source_record* first) {
@@ -130,26 +182,12 @@ void page_phases::write_record_pages(Record* first, const char* routine, record_
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
   const bool one_per_page = layout.individuals_per_file == 0;
-  // Each record's location is computed once: the one that ends a group
-  // is the next group's start.
-  object_place next_place{0, 0};
-  if (first != nullptr) next_place = place_of(layout, first);
-  for (Record* start = first; start != nullptr;) {
-    const object_place place = next_place;
-    Record* last = start;
-    Record* after = last->next;
-    while (after != nullptr) {
-      next_place = place_of(layout, after);
-      if (one_per_page || !(next_place == place)) break;
-      last = after;
-      after = last->next;
-    }
-    {
-      chain_cut<Record> cut(*last);
-      call(routine, template_value::reference(kind, start), page_of(layout, start, place), false);
-    }
-    start = after;
-  }
+  auto location = [&layout](const Record* r) { return place_of(layout, r); };
+  counted_pages count(*this, report().console_is_terminal() ? page_count(first, location, one_per_page) : 0);
+  for_each_page(first, location, one_per_page, [&](Record* start, Record* last, const object_place& place) {
+    chain_cut<Record> cut(*last);
+    call(routine, template_value::reference(kind, start), page_of(layout, start, place), false);
+  });
 }
 
 void page_phases::write_individual_pages(individual_record* first_in_output_order) {

@@ -68,10 +68,25 @@ class page_phases {
   // the routine with its argument.
   void call(const char* routine, template_value argument, const page_location& page, bool top_level_page);
 
+  // Sets the total of pages for the length of one phase (0: none shown).
+  class counted_pages {
+   public:
+    counted_pages(page_phases& phases, std::int32_t total);
+    ~counted_pages();
+    counted_pages(const counted_pages&) = delete;
+    counted_pages& operator=(const counted_pages&) = delete;
+
+   private:
+    page_phases& phases_;
+  };
+
   interpreter& run_;
   const definition_list& program_;
   site_links& site_;
   output_directories directories_;
+  // The page being written and the phase's total, when counted.
+  std::int32_t page_ = 0;
+  std::int32_t pages_ = 0;
 };
 
 }  // namespace kfo

@@ -214,7 +214,7 @@ void line_reader::parse_until_pending() {
     }
 
     lines_read_ = wrap32(static_cast<std::int64_t>(lines_read_) + 1);
-    if (lines_read_ % 1000 == 0) report().note(format("Read %ld GEDCOM lines\n", static_cast<long>(lines_read_)));
+    if (lines_read_ % 1000 == 0) report().progress(format("Read %ld GEDCOM lines", static_cast<long>(lines_read_)));
     line_number_ = wrap32(static_cast<std::int64_t>(line_number_) + 1);
     node.line_number = line_number_;
 

@@ -167,7 +167,7 @@ template_value interpreter::make_url(template_value subject) {
 const output_sink* interpreter::destination() {
   if (output_.is_open()) return &output_;
   if (pending_output_file_.empty()) return nullptr;
-  report().note(format("Creating %s\n", pending_output_file_.c_str()));
+  report().progress(format("Creating %s", pending_output_file_.c_str()));
   std::FILE* file = std::fopen(pending_output_file_.c_str(), "wb");
   if (file == nullptr) {
     report().note(format("Failed to create output_file file %s\n", pending_output_file_.c_str()));

@@ -3,9 +3,12 @@
 #include "option_variables.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "option_store.h"
+#include "reporter.h"
 
 namespace kfo {
 
@@ -92,8 +95,29 @@ void set_defaults(interpreter& run) {
   }
 }
 
+// The moment that TODAY shows: the clock's, unless SOURCE_DATE_EPOCH names
+// one (the reproducible-builds convention: decimal seconds since the epoch),
+// so that two runs on the same input write the same bytes. A value that is
+// no such number ends the run rather than quietly giving up reproducibility;
+// an empty one counts as unset.
+namespace {
+std::time_t run_moment() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == '\0') return std::time(nullptr);
+  constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+  std::int64_t seconds = 0;
+  for (const char* digit = epoch; *digit != '\0'; ++digit) {
+    const int value = *digit - '0';
+    if (value < 0 || value > 9 || seconds > (largest - value) / 10)
+      report().fatal("SOURCE_DATE_EPOCH must be a number of seconds since 1970-01-01 00:00:00 UTC\n");
+    seconds = seconds * 10 + value;
+  }
+  return static_cast<std::time_t>(seconds);
+}
+}  // namespace
+
 void refresh_today(interpreter& run) {
-  run.set_global("TODAY", template_value::string(today_text(std::time(nullptr), options().use_local_time != 0)));
+  run.set_global("TODAY", template_value::string(today_text(run_moment(), options().use_local_time != 0)));
 }
 
 std::string today_text(std::time_t now, bool local_time) {

@@ -48,7 +48,8 @@ void check_option_variable(interpreter& run, std::string_view name, const templa
 // store. Called in initialisation mode, so no warnings are printed.
 void set_defaults(interpreter& run);
 
-// Sets TODAY to the current time (no hook runs).
+// Sets TODAY to the current time, or to the moment SOURCE_DATE_EPOCH names
+// (no hook runs).
 void refresh_today(interpreter& run);
 
 // "%c %Z" of `now`, as local time or as Coordinated Universal Time, in the

@@ -1,5 +1,8 @@
-# The scale benchmark's output program: one line per person, family,
-# source, note and index node, so that every phase walks all its records.
+# A small output program: one line per person, family, source, note and
+# index node, so that every phase walks all its records. The benchmarks use
+# it to time the converter without the pages of the built-in program.
+#
+#   kfo -D OUTPUT_PROGRAM='"one_line_each.tpl"' family.ged
 define do_initialize {
 }
 define do_index first local n {
