@@ -8,6 +8,9 @@
 // With KFO_ACCEPT=1 in the environment every case rewrites its expected/
 // from what its run did instead of comparing, so that an intended change of
 // the output is reviewed as a diff of the expected files.
+//
+// Every case runs at one fixed moment (SOURCE_DATE_EPOCH), so that pages
+// that show the date of the run have golden copies too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +75,11 @@ std::vector<std::string> files_below(const fs::path& root) {
 
 class golden : public ::testing::TestWithParam<std::string> {};
 
+// 2001-09-09 01:46:40 UTC.
+constexpr const char* moment_of_every_run = "1000000000";
+
 TEST_P(golden, run_leaves_the_expected_files) {
+  ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", moment_of_every_run, 1), 0);
   const fs::path folder = golden_root / GetParam();
   const fs::path expected = folder / "expected";
   ASSERT_TRUE(fs::is_regular_file(folder / "args")) << folder << " has no args file";
