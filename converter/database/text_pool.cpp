@@ -49,4 +49,9 @@ text_pool::entry& text_pool::find_or_add(arena& memory, std::string_view text, b
   }
 }
 
+void text_pool::release() {
+  std::vector<entry>().swap(slots_);
+  count_ = 0;
+}
+
 }  // namespace kfo

@@ -33,6 +33,10 @@ class text_pool {
 
   std::size_t size() const { return count_; }
 
+  // Gives the index back once no text is added any more; the pooled texts
+  // themselves stay where they are.
+  void release();
+
  private:
   void grow();
 

@@ -127,6 +127,9 @@ void resolve_links(database& db) {
     link->target = shared_empty_record(link->expected_kind);
   }
   db.xrefs.release();
+  // Nothing is read any more: the indexes of the shared texts go too.
+  db.shared_texts.release();
+  db.date_texts.release();
 }
 
 void xref_table::release() {

@@ -46,25 +46,24 @@ int compare_text(const text_head& head_a, const text_head& head_b, const name_st
 
 index_key index_key_of(const individual_record& person) {
   index_key key{};
-  key.name = person.primary_name;
-  key.xref = text_or_empty(person.xref);
-  if (key.name != nullptr) {
-    key.surname = head_of(text_or_empty(key.name->surname));
-    key.full_name = head_of(text_or_empty(key.name->full_name));
+  key.person = &person;
+  if (const name_structure* name = person.primary_name) {
+    key.surname = head_of(text_or_empty(name->surname));
+    key.full_name = head_of(text_or_empty(name->full_name));
   }
   return key;
 }
 
 int compare_index_keys(const index_key& a, const index_key& b) {
+  const name_structure* a_name = a.person->primary_name;
+  const name_structure* b_name = b.person->primary_name;
   // Persons without a name come last, and are never told apart.
-  if (a.name == nullptr) return b.name == nullptr ? 0 : 1;
-  if (b.name == nullptr) return -1;
-  if (int c = compare_text(a.surname, b.surname, a.name, b.name, &name_structure::surname); c != 0)
+  if (a_name == nullptr) return b_name == nullptr ? 0 : 1;
+  if (b_name == nullptr) return -1;
+  if (int c = compare_text(a.surname, b.surname, a_name, b_name, &name_structure::surname); c != 0) return c;
+  if (int c = compare_text(a.full_name, b.full_name, a_name, b_name, &name_structure::full_name); c != 0)
     return c;
-  if (int c = compare_text(a.full_name, b.full_name, a.name, b.name, &name_structure::full_name);
-      c != 0)
-    return c;
-  return compare_bytes(a.xref, b.xref);
+  return compare_bytes(text_or_empty(a.person->xref), text_or_empty(b.person->xref));
 }
 
 output_key output_key_of(const char* xref, std::int32_t serial,

@@ -18,11 +18,12 @@ struct text_head {
   std::uint64_t words[2];
 };
 
+// The name and the identifier are read through the person only when the
+// heads tie: a million keys side by side are the sort's largest memory.
 struct index_key {
   text_head surname;
   text_head full_name;
-  const name_structure* name;  // the primary name, read only past the heads; nullptr: none
-  const char* xref;            // never nullptr; a missing identifier is the empty one
+  const individual_record* person;
 };
 
 index_key index_key_of(const individual_record& person);
