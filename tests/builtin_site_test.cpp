@@ -433,6 +433,39 @@ TEST_F(BuiltinSite, LivingSpouseGetsEmptyRowsWithFixedLabels) {
   EXPECT_NE(f1.find("This person is presumed living."), std::string::npos);
 }
 
+// Links whose identifiers name no record lead to the shared empty record,
+// which has no page: they are not followed, and the person they belong to
+// keeps a page of her own.
+TEST_F(BuiltinSite, LinksToRecordsThatDoNotExistAreLeftOut) {
+  const std::string ged =
+      "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 FAMS @F99@\n1 FAMC @F98@\n1 SOUR @S9@\n1 NOTE @N9@\n"
+      "0 @F1@ FAM\n1 HUSB @I77@\n1 CHIL @I1@\n1 CHIL @I78@\n0 TRLR\n";
+  for (const char* style : {"FAMILY_GROUPS=0", "FAMILY_GROUPS=1"}) {
+    SCOPED_TRACE(style);
+    kfo_sandbox run_box;
+    run_box.write("family.ged", ged);
+    ASSERT_EQ(run_box.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D", style, "family.ged"})
+                  .status,
+              0);
+    const std::string ann = run_box.read("html/I1.htm");
+    EXPECT_NE(ann.find("<H3>____ - ____</H3>\n<HR>\n<PRE>\n"), std::string::npos) << "no family, no parents\n" << ann;
+    EXPECT_NE(ann.find("<P><A NAME=\"1\">[<B>1</B>]</A>\n[SOURCE]\n"), std::string::npos) << ann;
+    EXPECT_EQ(ann.find("[0]"), std::string::npos) << "the missing note is not shown";
+    EXPECT_NE(run_box.read("html/persons.htm").find("<A HREF=\"I1.htm\">Ann  LEE </A>"), std::string::npos);
+    EXPECT_NE(run_box.read("html/mustra.txt").find("\nI1.htm|LEE|"), std::string::npos);
+  }
+  kfo_sandbox groups;
+  groups.write("family.ged", ged);
+  ASSERT_EQ(groups.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D", "FAMILY_GROUPS=1",
+                        "family.ged"})
+                .status,
+            0);
+  const std::string family = groups.read("html/F1.htm");
+  EXPECT_NE(family.find("<TITLE>(Unknown) / (Unknown)</TITLE>"), std::string::npos) << family;
+  EXPECT_EQ(count(family, "Name: <TD>"), 1u) << "one child exists";
+  EXPECT_NE(family.find("<A NAME=\"I1\"></A><A HREF=\"I1.htm\">Ann  LEE </A>"), std::string::npos) << family;
+}
+
 TEST_F(BuiltinSite, IncludeHooksAreNamedLikePagesAndStayInTheSite) {
   const std::string ged =
       "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @../../secret@ INDI\n1 NAME Bo /Lee/\n0 TRLR\n";
@@ -448,6 +481,20 @@ TEST_F(BuiltinSite, IncludeHooksAreNamedLikePagesAndStayInTheSite) {
   const std::string bo = page("~2E~2E~2F~2E~2E~2Fsecret.htm");
   EXPECT_EQ(bo.find("SECRET"), std::string::npos);
   EXPECT_NE(bo.find("<P>Bo's own hook.</P>\n"), std::string::npos) << bo;
+}
+
+// With pages named like the hooks, a person's page is its own .inc hook.
+TEST_F(BuiltinSite, APageNamedLikeItsHookDoesNotIncludeItself) {
+  const std::string ged = "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n";
+  box.write("family.ged", ged);
+  run_result r = box.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D",
+                          "FILENAME_TEMPLATE=\"%s.inc\"", "family.ged"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Output error (output template line "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("): Page cannot include itself: I1.inc\n"), std::string::npos) << r.err;
+  const std::string page_text = page("I1.inc");
+  EXPECT_EQ(count(page_text, "<H2><A NAME=\"I1\">"), 1u);
+  EXPECT_EQ(page_text.substr(page_text.size() - 16), "</BODY>\n</HTML>\n");
 }
 
 TEST_F(BuiltinSite, EveryLanguageSpeaksOnThePages) {

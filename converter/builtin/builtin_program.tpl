@@ -107,7 +107,9 @@ define name_and_title x {
 }
 
 # The address of a person for a link: the person's own page, or in the
-# family-group style the family page that shows the person.
+# family-group style the family page that shows the person. A link whose
+# identifier named no record (a dangling FAMS or FAMC line) leads to no
+# page and does not count; neither does it below.
 define indiv_url i {
   person_address i 0 ;
 }
@@ -119,11 +121,11 @@ define indiv_family_url i f {
 }
 
 define person_address i q {
-  if FAMILY_GROUPS & i.marriages then
+  if FAMILY_GROUPS & i.marriages & i.marriages.xref then
     print_data i.marriages.url q ;
     print "#" ,
     print_data i.xref q ;
-  elseif FAMILY_GROUPS & i.families then
+  elseif FAMILY_GROUPS & i.families & i.families.xref then
     print_data i.families.url q ;
     print "#" ,
     print_data i.xref q ;
@@ -133,9 +135,9 @@ define person_address i q {
 }
 
 define person_family_address i f q {
-  if FAMILY_GROUPS & i.marriages then
+  if FAMILY_GROUPS & i.marriages & i.marriages.xref then
     family_address i.marriages i f q ;
-  elseif FAMILY_GROUPS & i.families then
+  elseif FAMILY_GROUPS & i.families & i.families.xref then
     family_address i.families i f q ;
   else
     print_data i.url q ;
@@ -416,7 +418,10 @@ define print_text t item local l {
 # printed in full; with 2 every note is printed in full.
 
 define do_note n here local r c {
-  if here & (~n.xref | INLINE_NOTES | here = 2) then
+  # A link to a note that does not exist reaches a note without
+  # identifier or serial: there is nothing to show.
+  if ~n.xref & ~n.serial then
+  elseif here & (~n.xref | INLINE_NOTES | here = 2) then
     print "<P>" ,
     if n.xref then
       print "<A NAME=\"" ,
@@ -583,7 +588,7 @@ define do_citation c local s {
   print "<P>" ,
   print "<A NAME=\"" c.serial "\">[<B>" c.serial "</B>]</A>" ;
   set s to c.source
-  if s then
+  if s & s.xref then
     if INLINE_SOURCES then
       do_source s ;
     else
@@ -1186,7 +1191,7 @@ define do_individuals_ i local x shown {
   if FAMILY_GROUPS then
     set shown to 0
     for x in i do
-      if ~x.families & ~x.marriages then
+      if ~(x.families & x.families.xref) & ~(x.marriages & x.marriages.xref) then
         set shown to 1
       end
     end
@@ -1221,7 +1226,7 @@ define do_individuals_ i local x shown {
     end
     end_head ;
     for x in i do
-      if ~FAMILY_GROUPS | (~x.families & ~x.marriages) then
+      if ~FAMILY_GROUPS | (~(x.families & x.families.xref) & ~(x.marriages & x.marriages.xref)) then
         if x.living then
           do_living x ;
         else
@@ -1267,6 +1272,50 @@ define person_link x {
   print "\">" ,
   print_name x.name ;
   print "</A>" ,
+}
+
+# Family number of person x: the spouse, the family's facts, the children.
+define family_block x f number local e o r c {
+  print "<B>" ,
+  print_alternatives FAMILY_TEXT "Family" ;
+  print " " number "</B>" ,
+  print_colon ;
+  if x.ismale & f.wife & f.wife.xref then
+    person_link f.wife ;
+  elseif x.isfemale & f.husband & f.husband.xref then
+    person_link f.husband ;
+  end
+  print ;
+  if f.events | f.ordinances | f.refns | f.rin then
+    print "<UL>" ;
+    for e in f.events do
+      do_event e 1 ;
+    end
+    for o in f.ordinances do
+      do_ordn o 1 ;
+    end
+    for r in f.refns do
+      do_refn r 1 ;
+    end
+    if f.rin then
+      do_attr f.rin 1 ;
+    end
+    print "</UL>" ;
+  end
+  if f.children then
+    print "<OL>" ;
+    for c in f.children do
+      if c.xref then
+        print "<LI> " ,
+        child_had_issue c ;
+        person_link c ;
+        print ;
+      end
+    end
+    print "</OL>" ;
+  else
+    print "<BR>" ;
+  end
 }
 
 define do_individual x local n c a e o r f number {
@@ -1322,7 +1371,7 @@ define do_individual x local n c a e o r f number {
     end
     print "</UL>" ;
   end
-  if x.father then
+  if x.father & x.father.xref then
     print "<B>" ,
     print_alternatives FATHER_TEXT "Father" ;
     print_colon ;
@@ -1330,7 +1379,7 @@ define do_individual x local n c a e o r f number {
     person_link x.father ;
     print "<BR>" ;
   end
-  if x.mother then
+  if x.mother & x.mother.xref then
     print "<B>" ,
     print_alternatives MOTHER_TEXT "Mother" ;
     print_colon ;
@@ -1338,49 +1387,14 @@ define do_individual x local n c a e o r f number {
     person_link x.mother ;
     print "<BR>" ;
   end
-  if x.father | x.mother then
+  if (x.father & x.father.xref) | (x.mother & x.mother.xref) then
     print "<BR>" ;
   end
   set number to 0
   for f in x.marriages do
-    set number to number + 1
-    print "<B>" ,
-    print_alternatives FAMILY_TEXT "Family" ;
-    print " " number "</B>" ,
-    print_colon ;
-    if x.ismale & f.wife then
-      person_link f.wife ;
-    elseif x.isfemale & f.husband then
-      person_link f.husband ;
-    end
-    print ;
-    if f.events | f.ordinances | f.refns | f.rin then
-      print "<UL>" ;
-      for e in f.events do
-        do_event e 1 ;
-      end
-      for o in f.ordinances do
-        do_ordn o 1 ;
-      end
-      for r in f.refns do
-        do_refn r 1 ;
-      end
-      if f.rin then
-        do_attr f.rin 1 ;
-      end
-      print "</UL>" ;
-    end
-    if f.children then
-      print "<OL>" ;
-      for c in f.children do
-        print "<LI> " ,
-        child_had_issue c ;
-        person_link c ;
-        print ;
-      end
-      print "</OL>" ;
-    else
-      print "<BR>" ;
+    if f.xref then
+      set number to number + 1
+      family_block x f number ;
     end
   end
   print "<HR>" ;
@@ -1414,11 +1428,11 @@ define do_families_ f local x {
     print "</TITLE>" ;
     if ~OMIT_META then
       print "<META NAME=\"Keywords\" content=\"" ,
-      if f.husband then
+      if f.husband & f.husband.xref then
         quoted_name f.husband.name ;
         print ", " ,
       end
-      if f.wife then
+      if f.wife & f.wife.xref then
         quoted_name f.wife.name ;
         print ", " ,
       end
@@ -1434,7 +1448,7 @@ define do_families_ f local x {
 }
 
 define spouse_or_unknown s {
-  if s then
+  if s & s.xref then
     print_name s.name ;
   else
     print "(Unknown)" ,
@@ -1442,7 +1456,7 @@ define spouse_or_unknown s {
 }
 
 define spouse_anchor s {
-  if s then
+  if s & s.xref then
     print "<A NAME=\"" ,
     quoted s.xref ;
     print "\">" ,
@@ -1465,7 +1479,7 @@ define spouse_rows f s word default which {
   print "<TR><TD COLSPAN=4>" ,
   print_alternatives word default ;
   print_colon ;
-  if s then
+  if s & s.xref then
     print "<B>" ,
     print_name s.name ;
     print "</B>" ;
@@ -1499,29 +1513,35 @@ define do_family f local n c {
   print "</B>" ;
   light_rule ;
   for c in f.children do
-    do_child f c ;
+    if c.xref then
+      do_child f c ;
+    end
   end
   print "</TABLE>" ;
   index_paragraph ;
   family_notes f 1 ;
-  if f.husband then
+  if f.husband & f.husband.xref then
     indiv_notes f.husband 1 ;
   end
-  if f.wife then
+  if f.wife & f.wife.xref then
     indiv_notes f.wife 1 ;
   end
   for c in f.children do
-    indiv_notes c 1 ;
+    if c.xref then
+      indiv_notes c 1 ;
+    end
   end
   family_sources f 1 ;
-  if f.husband then
+  if f.husband & f.husband.xref then
     indiv_sources f.husband 1 ;
   end
-  if f.wife then
+  if f.wife & f.wife.xref then
     indiv_sources f.wife 1 ;
   end
   for c in f.children do
-    indiv_sources c 1 ;
+    if c.xref then
+      indiv_sources c 1 ;
+    end
   end
   page_footer ;
 }
@@ -1670,9 +1690,9 @@ define spouses_field c local m s first {
     set first to 1
     for m in c.marriages do
       set s to 0
-      if c.ismale & m.wife then
+      if c.ismale & m.wife & m.wife.xref then
         set s to m.wife
-      elseif c.isfemale & m.husband then
+      elseif c.isfemale & m.husband & m.husband.xref then
         set s to m.husband
       end
       if s then
@@ -1704,7 +1724,7 @@ define parent_row i f p word default {
   print_alternatives word default ;
   print_colon ;
   print "<TD>" ,
-  if ~i.living & p then
+  if ~i.living & p & p.xref then
     print "<A HREF=\"" ,
     person_family_href p f ;
     print "\">" ,

@@ -1,5 +1,8 @@
 // print, debug and include.
+#include <sys/stat.h>
+
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 #include "interpreter.h"
@@ -44,8 +47,9 @@ void interpreter::execute_print(const print_statement& print, std::size_t frame)
   if (print.newline != 0) write_item(out, "\n");
 }
 
-// A file that cannot be opened, and the null string, include nothing and
-// say nothing. Only a file that opens creates the pending page file.
+// A file that cannot be opened or is not a plain file, and the null
+// string, include nothing and say nothing. Only a file that opens creates
+// the pending page file.
 void interpreter::execute_include(const include_statement& include, std::size_t frame) {
   evaluate(*include.file_name, frame);
   template_value name = pop();
@@ -54,12 +58,30 @@ void interpreter::execute_include(const include_statement& include, std::size_t 
     return;
   }
   if (name.is_null_string()) return;
+  // Only plain files: a device or a pipe could block the open or never end.
+  struct stat kind {};
+  if (stat(name.text().c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) return;
   std::FILE* in = std::fopen(name.text().c_str(), "r");
   if (in == nullptr) return;
   if (const output_sink* out = destination()) {
-    char block[1 << 14];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0) out->write(std::string_view(block, got));
+    struct stat included {};
+    struct stat written {};
+    const bool sized = fstat(fileno(in), &included) == 0;
+    if (sized && out->file() != nullptr && fstat(fileno(out->file()), &written) == 0 &&
+        included.st_dev == written.st_dev && included.st_ino == written.st_ino) {
+      // Copying the page into itself would never end.
+      report_output_error("Page cannot include itself: " + name.text(), false);
+    } else {
+      // At most what the file held when it was opened, so that a file
+      // that grows meanwhile cannot keep the copy going.
+      std::uintmax_t left = sized ? static_cast<std::uintmax_t>(included.st_size) : 0;
+      char block[1 << 14];
+      std::size_t got;
+      while (left > 0 && (got = std::fread(block, 1, left < sizeof block ? left : sizeof block, in)) > 0) {
+        out->write(std::string_view(block, got));
+        left -= got;
+      }
+    }
   }
   std::fclose(in);
 }

@@ -1,6 +1,7 @@
 // print, debug and include, and the page file that the first output of a
 // routine creates.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -160,6 +161,19 @@ TEST_F(TemplatePageFile, IncludeOfAMissingFileSaysNothingAndCreatesNothing) {
   run.close_output();
   EXPECT_EQ(result.console, "");
   EXPECT_FALSE(fs::exists(page));
+}
+
+// A pipe would block the open, a device such as /dev/zero never end.
+TEST_F(TemplatePageFile, IncludeTakesPlainFilesOnly) {
+  interpreter run;
+  const fs::path pipe = directory_ / "I2.inc";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path page = directory_ / "page.htm";
+  const std::string text = "define main { print \"a\" , include \"" + pipe.string() + "\" include \"/dev/zero\" include \"" +
+                           directory_.string() + "\" print \"b\" ; }";
+  run_page(run, text.c_str(), page);
+  run.close_output();
+  EXPECT_EQ(read_file(page), "ab\n");
 }
 
 TEST(TemplateInclude, NonStringWarnsAndWritesNothing) {
