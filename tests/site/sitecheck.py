@@ -24,6 +24,7 @@ is missing; the exit status is 1 when there was any.
 
 import argparse
 import csv
+import html
 import html.parser
 import io
 import os
@@ -202,30 +203,45 @@ def narrow_text(data):
     return data.decode("latin-1")
 
 
-LEVEL0_INDI = re.compile(r"^\s*0\s+@([^@]+)@\s+INDI\b")
+LEVEL0_INDI = re.compile(r"^\s*0\s+(?:@([^@]+)@\s+)?INDI\b")
 LEVEL0_ANY = re.compile(r"^\s*0\s")
 LIVING_NOTE = re.compile(r"^\s*1\s+NOTE !LIVING")
+USERS_LINK = re.compile(r"""href\s*=\s*(?:"([^"]*)"|'([^']*)')""", re.IGNORECASE)
+
+
+def read_gedcom(path):
+    with open(path, "rb") as f:
+        return narrow_text(f.read())
 
 
 def gedcom_individuals(path):
-    """Counter of the INDI identifiers, and the set of those marked living
-    by an inline note of their own that begins with "!LIVING"."""
-    with open(path, "rb") as f:
-        text = narrow_text(f.read())
+    """Counters of the INDI records by identifier, all of them and those
+    marked living by an inline note of their own that begins with
+    "!LIVING". A record without identifier counts under ""."""
     persons = Counter()
-    living = set()
+    living = Counter()
     current = None
-    for line in re.split(r"\r\n|\r|\n", text):
+    for line in re.split(r"\r\n|\r|\n", read_gedcom(path)):
         line = line.split("\x00")[0]
         m = LEVEL0_INDI.match(line)
         if m:
-            current = m.group(1)
+            current = m.group(1) or ""
             persons[current] += 1
+            marked = False
         elif LEVEL0_ANY.match(line):
             current = None
-        elif current is not None and LIVING_NOTE.match(line):
-            living.add(current)
+        elif current is not None and not marked and LIVING_NOTE.match(line):
+            living[current] += 1
+            marked = True
     return persons, living
+
+
+def users_links(path):
+    """The links that the GEDCOM file's own texts hold as HTML markup: the
+    pages copy such text as it is, so where such a link leads is the user's
+    affair."""
+    text = re.sub(r"(?:\r\n|\r|\n)\s*\d+\s+CONC ?", "", read_gedcom(path))
+    return {html.unescape(a or b) for a, b in USERS_LINK.findall(text)}
 
 
 # ---------------------------------------------------------------------------
@@ -321,6 +337,33 @@ def check_links_leave_no_site(root, problems):
                 problems.add(f'{page} line {line}: link "{href}": leads outside the site')
 
 
+def check_links_quickly(root, problems, users=frozenset()):
+    """The same rules as check_links and check_links_leave_no_site, each
+    page read once: for sites of thousands of pages, where linkchecker
+    takes minutes."""
+    anchors = {}
+
+    def anchors_of(rel):
+        if rel not in anchors:
+            anchors[rel] = set(parse_page(root, rel).anchors)
+        return anchors[rel]
+
+    files = set(list_files(root))
+    for page in sorted(files):
+        if not is_page(page):
+            continue
+        for href, line in parse_page(root, page).hrefs:
+            if not is_local(href) or href in users:
+                continue
+            target, fragment = resolve(page, href)
+            if target is None:
+                problems.add(f'{page} line {line}: link "{href}": leads outside the site')
+            elif target not in files:
+                problems.add(f'{page} line {line}: link "{href}": no file {target}')
+            elif fragment and is_page(target) and fragment not in anchors_of(target):
+                problems.add(f'{page} line {line}: link "{href}": no anchor "{fragment}" in {target}')
+
+
 # ---------------------------------------------------------------------------
 # Markup, through tidy.
 
@@ -371,12 +414,19 @@ PERSONS_INDEX_PAGE = re.compile(r"^(persons|(index/)?ind\d+)\.html?$", re.IGNORE
 
 
 def check_persons(root, persons, living, folding, problems):
-    """persons: Counter of INDI identifiers; living: identifiers shown as
-    living. The anchors of the persons index (every leaf has one) do not
-    count: a person must be found on the page that shows the person."""
+    """persons: Counter of INDI identifiers; living: Counter of those shown
+    as living. The anchors of the persons index (every leaf has one) do not
+    count: a person must be found on the page that shows the person. A
+    person without identifier has no anchor to look for; such persons are
+    counted in the MUSTRA file only, by their addresses that end in "#"."""
     top = fold("persons.htm", folding)
     if not file_exists(root, top):
-        problems.add(f"no top persons index page {top}")
+        # A file without persons has an index tree without leaves, and so
+        # no index page.
+        if persons:
+            problems.add(f"no top persons index page {top}")
+        check_mustra(root, persons, living, fold("mustra.txt", folding), lambda rel: parse_page(root, rel),
+                     problems)
         return
     parsed = {}
 
@@ -409,7 +459,7 @@ def check_persons(root, persons, living, folding, problems):
             for name in page(rel).anchors:
                 everywhere.setdefault(name, rel)
     for xref in sorted(persons):
-        if xref in shown_on:
+        if xref in shown_on or xref == "":
             continue
         if xref in everywhere:
             problems.add(f'{xref}: its anchor NAME="{xref}" is on {everywhere[xref]}, '
@@ -446,7 +496,9 @@ def check_mustra(root, persons, living, mustra, page, problems):
             problems.add(f'mustra.txt line {number}: address "{address}": no such page')
             continue
         anchors = page(target).anchors
-        if fragment:
+        if address.endswith("#"):
+            xref = ""
+        elif fragment:
             if fragment not in anchors:
                 problems.add(f'mustra.txt line {number}: address "{address}": no anchor "{fragment}" in {target}')
                 continue
@@ -460,10 +512,11 @@ def check_mustra(root, persons, living, mustra, page, problems):
                 continue
         listed[xref] += 1
     for xref in sorted(set(persons) | set(listed)):
-        expected = 0 if xref in living else persons[xref]
+        expected = persons[xref] - living[xref]
         if listed[xref] != expected:
-            state = " (shown as living)" if xref in living else ""
-            problems.add(f"mustra.txt: {xref}{state} has {listed[xref]} lines, not {expected}")
+            who = xref or "the persons without identifier"
+            state = f" ({living[xref]} shown as living)" if living[xref] else ""
+            problems.add(f"mustra.txt: {who}{state} has {listed[xref]} lines, not {expected}")
 
 
 # ---------------------------------------------------------------------------
@@ -522,7 +575,8 @@ def main(argv):
         if "markup" in checks:
             check_markup(site, problems, persons)
         if "persons" in checks:
-            living |= {x for x in args.living.split(",") if x}
+            for xref in filter(None, args.living.split(",")):
+                living[xref] = persons[xref]
             check_persons(site, persons, living, folding_of(args.defines), problems)
     for line in problems.lines:
         print(line)

@@ -104,6 +104,30 @@ class LinkCheck(SiteCase):
                              'no anchor "I3" in d0000/g0000000.htm')
         self.assertEqual(len(lines), 4, lines)
 
+    def test_the_quick_checker_finds_the_same_faults(self):
+        broken = SOUND_SITE["d0000/g0000000.htm"].replace("#1", "#2").replace(
+            "../sources.htm#S1", "../sources.htm#S9").replace("../persons.htm", "../person.htm")
+        self.site(d0000__g0000000_htm=broken,
+                  index__ind0001_htm=SOUND_SITE["index/ind0001.htm"].replace("#I2", "#I3"))
+        quick = self.problems_of(sitecheck.check_links_quickly)
+        self.assertEqual(sorted(quick), sorted(self.problems_of(sitecheck.check_links)))
+        self.assertEqual(len(quick), 4, quick)
+        self.site(sources_htm=page("Sources", '<A HREF="../../etc/passwd">x</A>\n<A NAME="S1"></A>\n'))
+        self.assertEqual(self.problems_of(sitecheck.check_links_quickly),
+                         ['sources.htm line 7: link "../../etc/passwd": leads outside the site'])
+
+    def test_links_of_the_users_own_markup_are_left_alone(self):
+        self.site(sources_htm=page("Sources", '<A NAME="S1"></A><A HREF="##Prefix##/x?a=1&amp;b=2">x</A>\n'))
+        self.assertEqual(len(self.problems_of(sitecheck.check_links_quickly)), 1)
+        with tempfile.NamedTemporaryFile("w", suffix=".ged") as f:
+            f.write('0 @S1@ SOUR\n1 TEXT <a href="##Prefix##/x\n2 CONC ?a=1&b=2">x</a>\n')
+            f.flush()
+            users = sitecheck.users_links(f.name)
+        self.assertEqual(users, {"##Prefix##/x?a=1&b=2"})
+        problems = sitecheck.Problems()
+        sitecheck.check_links_quickly(self.root, problems, users)
+        self.assertEqual(problems.lines, [])
+
     def test_a_page_that_no_page_links_is_checked_too(self):
         self.site(orphan_htm=page("Orphan", '<A HREF="d0000/g0000009.htm">x</A>\n'))
         self.assert_reported(self.problems_of(sitecheck.check_links),
@@ -140,8 +164,8 @@ class MarkupCheck(SiteCase):
 
 
 class PersonsCheck(SiteCase):
-    def check(self, persons=PERSONS, living=frozenset()):
-        return self.problems_of(sitecheck.check_persons, persons, set(living), "none")
+    def check(self, persons=PERSONS, living=Counter()):
+        return self.problems_of(sitecheck.check_persons, persons, living, "none")
 
     def test_a_sound_site_passes(self):
         self.site()
@@ -181,8 +205,21 @@ class PersonsCheck(SiteCase):
                   persons_htm=SOUND_SITE["persons.htm"].replace("</P>", '<A HREF="I3.htm">Cy</A></P>', 1),
                   mustra_txt=SOUND_SITE["mustra.txt"].replace(";; This", "I3.htm|||||||\n;; This"))
         self.assertEqual(self.check(Counter({"I1": 1, "I2": 1, "I3": 1})), [])
-        self.assertEqual(self.check(Counter({"I1": 1, "I2": 1, "I3": 1}), living={"I3"}),
-                         ["mustra.txt: I3 (shown as living) has 1 lines, not 0"])
+        self.assertEqual(self.check(Counter({"I1": 1, "I2": 1, "I3": 1}), living=Counter({"I3": 1})),
+                         ["mustra.txt: I3 (1 shown as living) has 1 lines, not 0"])
+
+
+    def test_persons_without_identifier_are_counted_by_their_addresses(self):
+        self.site(mustra_txt=SOUND_SITE["mustra.txt"].replace(";; This", "d0000/g0000000.htm#|||||||\n;; This"))
+        self.assertEqual(self.check(Counter({"I1": 1, "I2": 1, "": 1})), [])
+        self.assertEqual(self.check(Counter({"I1": 1, "I2": 1, "": 2})),
+                         ["mustra.txt: the persons without identifier has 1 lines, not 2"])
+
+    def test_a_file_without_persons_needs_no_index_page(self):
+        self.write({"mustra.txt": ";; v1, today\n;;\n;; This file has not been truncated.\n"})
+        self.assertEqual(self.check(Counter()), [])
+        self.assertEqual(self.check(), ["no top persons index page persons.htm",
+                                        "mustra.txt: I1 has 0 lines, not 1", "mustra.txt: I2 has 0 lines, not 1"])
 
 
 class FoldedLinks(SiteCase):
@@ -210,15 +247,16 @@ class FoldedLinks(SiteCase):
 class Input(unittest.TestCase):
     def test_identifiers_and_living_marks_are_read_from_every_encoding(self):
         text = ("0 HEAD\r\n0 @I1@ INDI\r\n1 NAME A\r\n1 NOTE !LIVING\r\n0 @I2@ INDI\r\n1 NOTE !living\r\n"
-                "0 @N1@ NOTE !LIVING\r\n0 @I2@ INDI\r\n0 @X1 INDI\r\n0 TRLR\r\n")
+                "0 @N1@ NOTE !LIVING\r\n0 @I2@ INDI\r\n0 @X1 INDI\r\n0 INDI\r\n1 NOTE !LIVING\r\n1 NOTE !LIVING\r\n"
+                "0 INDI\r\n0 TRLR\r\n")
         for data in (text.encode("latin-1"), b"\xef\xbb\xbf" + text.encode("utf-8"),
                      text.encode("utf-16-le"), b"\xfe\xff" + text.encode("utf-16-be")):
             with tempfile.NamedTemporaryFile(suffix=".ged") as f:
                 f.write(data)
                 f.flush()
                 persons, living = sitecheck.gedcom_individuals(f.name)
-            self.assertEqual(persons, Counter({"I1": 1, "I2": 2}))
-            self.assertEqual(living, {"I1"})
+            self.assertEqual(persons, Counter({"I1": 1, "I2": 2, "": 2}))
+            self.assertEqual(living, Counter({"I1": 1, "": 1}))
 
 
 if __name__ == "__main__":
