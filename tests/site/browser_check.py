@@ -128,6 +128,35 @@ def png_colours(path):
     return width, height, len(colours)
 
 
+def check_rendered(url, names, screenshot, work):
+    """Problems of one page as Chromium renders it: the screenshot and,
+    beside it, the DOM dump are written."""
+    if os.path.exists(screenshot):
+        os.remove(screenshot)
+    dom, problems = render(url, screenshot, work)
+    with open(screenshot[:-len(".png")] + ".dom.html", "w", encoding="utf-8") as f:
+        f.write(dom)
+    if not re.search(r"<body", dom, re.I):
+        problems.append("the DOM has no body")
+    text = rendered_text(dom).casefold()
+    for expected in names:
+        if expected.casefold() not in text:
+            problems.append(f'the rendered text lacks "{expected}"')
+    if not os.path.isfile(screenshot):
+        return problems + ["no screenshot"]
+    try:
+        width, height, colours = png_colours(screenshot)
+    except ValueError as error:
+        return problems + [f"screenshot: {error}"]
+    if (width, height) != WINDOW:
+        problems.append(f"screenshot is {width}x{height}, not {WINDOW[0]}x{WINDOW[1]}")
+    # A blank page has one colour; text has its anti-aliased shades.
+    if colours < 3:
+        problems.append(f"screenshot shows {colours} colours: nothing was drawn")
+    print(f"{url} rendered, {colours} colours, screenshot {screenshot}")
+    return problems
+
+
 def find_page(site, how):
     kind, value = how
     if kind == "file":
@@ -169,33 +198,8 @@ def main(argv):
             problems.add(f"{artefact}: no page {how[1]} in the {site_name} site")
             continue
         screenshot = os.path.join(args.out, artefact + ".png")
-        if os.path.exists(screenshot):
-            os.remove(screenshot)
-        dom, failures = render("file://" + os.path.join(site, rel), screenshot, work)
-        for f in failures:
-            problems.add(f"{artefact} ({rel}): {f}")
-        with open(os.path.join(args.out, artefact + ".dom.html"), "w", encoding="utf-8") as f:
-            f.write(dom)
-        if not re.search(r"<body", dom, re.I):
-            problems.add(f"{artefact} ({rel}): the DOM has no body")
-        text = rendered_text(dom).casefold()
-        for expected in names:
-            if expected.casefold() not in text:
-                problems.add(f'{artefact} ({rel}): the rendered text lacks "{expected}"')
-        if not os.path.isfile(screenshot):
-            problems.add(f"{artefact} ({rel}): no screenshot")
-            continue
-        try:
-            width, height, colours = png_colours(screenshot)
-        except ValueError as error:
-            problems.add(f"{artefact} ({rel}): screenshot: {error}")
-            continue
-        if (width, height) != WINDOW:
-            problems.add(f"{artefact} ({rel}): screenshot is {width}x{height}, not {WINDOW[0]}x{WINDOW[1]}")
-        # A blank page has one colour; text has its anti-aliased shades.
-        if colours < 3:
-            problems.add(f"{artefact} ({rel}): screenshot shows {colours} colours: nothing was drawn")
-        print(f"{artefact}: {rel} rendered, {colours} colours, screenshot {screenshot}")
+        for line in check_rendered("file://" + os.path.join(site, rel), names, screenshot, work):
+            problems.add(f"{artefact} ({rel}): {line}")
 
     for line in problems.lines:
         print(line)

@@ -10,6 +10,7 @@ import unittest
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_check  # noqa: E402
 import sitecheck  # noqa: E402
 
 HEAD = ('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2//EN">\n<HTML>\n<HEAD>\n<TITLE>{title}</TITLE>\n'
@@ -242,6 +243,22 @@ class FoldedLinks(SiteCase):
         problems = sitecheck.Problems()
         sitecheck.folded_copy(self.root, "lower", os.path.join(self.dir, "served"), problems)
         self.assertEqual(problems.lines, ["i1.htm: its folded name i1.htm is also that of I1.htm"])
+
+
+class Rendering(SiteCase):
+    def test_missing_names_and_blank_pages_are_reported(self):
+        self.write({"named.htm": page("Ann", "<H2>Ann  LEE </H2>\n<P>Bo &amp; Cy M&Uuml;LLER</P>\n"),
+                    "blank.htm": page("Nothing", "")})
+        shot = os.path.join(self.dir, "named.png")
+        self.assertEqual(browser_check.check_rendered("file://" + os.path.join(self.root, "named.htm"),
+                                                      ["Ann LEE", "Bo & Cy MÜLLER"], shot, self.dir), [])
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "named.dom.html")))
+        self.assertEqual(browser_check.check_rendered("file://" + os.path.join(self.root, "named.htm"),
+                                                      ["Ann LEE", "Dora"], shot, self.dir),
+                         ['the rendered text lacks "Dora"'])
+        self.assertEqual(browser_check.check_rendered("file://" + os.path.join(self.root, "blank.htm"), [],
+                                                      os.path.join(self.dir, "blank.png"), self.dir),
+                         ["screenshot shows 1 colours: nothing was drawn"])
 
 
 class Input(unittest.TestCase):
