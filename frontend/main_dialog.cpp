@@ -1,0 +1,119 @@
+#include "main_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+
+#include "converter_command.h"
+#include "option_dialogs.h"
+#include "option_files.h"
+
+namespace kinfolio {
+
+main_dialog::main_dialog(option_table& table, ui_services& ui, converter_starter& starter, QWidget* parent)
+    : built_dialog(main_dialog_template(), parent), table_(table), ui_(ui), starter_(starter) {
+  if (auto name = table_.get_string(gedcom_file_option)) set_field_text(main_ids::gedcom_file, *name);
+  if (auto name = table_.get_string(options_file_option)) set_field_text(main_ids::options_file, *name);
+  refresh_summary();
+  auto on = [this](int id, void (main_dialog::*action)()) {
+    connect(button(id), &QAbstractButton::clicked, this, [this, action] { (this->*action)(); });
+  };
+  on(main_ids::browse_gedcom, &main_dialog::browse_gedcom);
+  on(main_ids::browse_options, &main_dialog::browse_options);
+  on(main_ids::load, &main_dialog::load);
+  on(main_ids::edit, &main_dialog::edit);
+  on(main_ids::save, &main_dialog::save);
+  on(main_ids::go, &main_dialog::go);
+}
+
+void main_dialog::refresh_summary() {
+  set_field_text(main_ids::summary, table_.options_summary() + additional_options_);
+}
+
+void main_dialog::error(const QString& text) {
+  ui_.show_message(this, QStringLiteral("Error"), text, message_icon::none);
+}
+
+// An empty field removes the option.
+void main_dialog::store_field(std::string_view option, int id) {
+  std::string text = field_text(id);
+  table_.set_option(option, text.empty() ? std::nullopt : std::optional<std::string_view>(text));
+}
+
+void main_dialog::browse_gedcom() {
+  QString initial = QString::fromStdString(table_.get_string(gedcom_file_option).value_or(""));
+  std::optional<QString> chosen = ui_.open_file(this, gedcom_filters(), initial);
+  if (!chosen) return;
+  field(main_ids::gedcom_file)->setText(*chosen);
+  store_field(gedcom_file_option, main_ids::gedcom_file);
+  refresh_summary();
+}
+
+void main_dialog::browse_options() {
+  QString initial = QString::fromStdString(table_.get_string(options_file_option).value_or(""));
+  if (std::optional<QString> chosen = ui_.open_file(this, options_file_filters(), initial)) {
+    field(main_ids::options_file)->setText(*chosen);
+    store_field(options_file_option, main_ids::options_file);
+    refresh_summary();
+  }
+  // Confirmed or not, the file that the field names now is loaded.
+  load();
+}
+
+void main_dialog::load() {
+  store_field(options_file_option, main_ids::options_file);
+  std::string path = field_text(main_ids::options_file);
+  if (path.empty()) {
+    error(QStringLiteral("You must specify an options file"));
+    return;
+  }
+  // Loading empties the table, the dialog's own names with it; the fields
+  // keep their texts.
+  if (file_failure failure = load_options(table_, path)) error(QString::fromLatin1(failure->c_str()));
+  if (auto additional = table_.get_string(additional_options_option)) {
+    additional_options_ = *additional;
+    set_field_text(main_ids::additional_options, additional_options_);
+  }
+  refresh_summary();
+}
+
+void main_dialog::edit() {
+  edit_options_dialog options(table_, ui_, this);
+  options.exec();
+  if (auto name = table_.get_string(options_file_option)) set_field_text(main_ids::options_file, *name);
+  refresh_summary();
+}
+
+void main_dialog::save() {
+  store_field(options_file_option, main_ids::options_file);
+  additional_options_ = field_text(main_ids::additional_options);
+  table_.set_option(additional_options_option, std::optional<std::string_view>(additional_options_));
+  QString initial = QString::fromStdString(table_.get_string(options_file_option).value_or(""));
+  std::optional<QString> chosen = ui_.save_file(this, options_file_filters(), initial);
+  if (!chosen) return;
+  std::string path = chosen->toStdString();
+  table_.set_option(options_file_option, std::optional<std::string_view>(path));
+  if (save_options(table_, path)) error(QString::fromLatin1(save_failure));
+}
+
+void main_dialog::go() {
+  if (file_failure failure = write_options_template(table_, options_template_name)) {
+    error(QString::fromLatin1(failure->c_str()));
+    accept();
+    return;
+  }
+  additional_options_ = field_text(main_ids::additional_options);
+  start_outcome outcome =
+      starter_.start(converter_arguments(additional_options_, field_text(main_ids::gedcom_file)));
+  if (!outcome.started) {
+    QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    ui_.show_message(owner, QStringLiteral("GEDCOM to HTML Translator"),
+                     QStringLiteral("The application %1 could not be executed (error %2).")
+                         .arg(QString::fromLatin1(converter_name))
+                         .arg(outcome.error),
+                     message_icon::information);
+  }
+  accept();
+}
+
+}  // namespace kinfolio

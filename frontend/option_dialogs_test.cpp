@@ -1,0 +1,233 @@
+// KF_OPTS and KF_OPTS1 driven as a user would.
+#include "option_dialogs.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include "dialog_test_support.h"
+#include "option_files.h"
+
+using namespace kinfolio;
+
+namespace {
+
+std::optional<std::string_view> text(const char* s) { return std::string_view(s); }
+
+void click(built_dialog& d, int id) { QTest::mouseClick(d.button(id), Qt::LeftButton); }
+
+void type(built_dialog& d, int id, const QString& s) {
+  d.field(id)->clear();
+  QTest::keyClicks(d.field(id), s);
+}
+
+// The ids of the checked buttons among these.
+QList<int> checked(built_dialog& d, std::initializer_list<int> ids) {
+  QList<int> on;
+  for (int id : ids)
+    if (d.button(id)->isChecked()) on << id;
+  return on;
+}
+
+constexpr int check_boxes[] = {1027, 1028, 1029, 1030, 1031, 1032, 1033, 1038};
+const std::initializer_list<int> case_ids = {more_ids::case_upper, more_ids::case_lower, more_ids::case_none};
+const std::initializer_list<int> style_ids = {more_ids::individuals, more_ids::family_group_sheet};
+
+}  // namespace
+
+class OptionDialogsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void edit_options_shows_and_stores_its_four_strings() {
+    option_table table;
+    table.set_option("OUTPUT_PROGRAM", text("mine.kfo"));
+    table.set_option("HOMEPAGE", 5);  // not a string: not shown, but replaced on OK
+    table.set_option("MAILTO", text("me@example.org"));
+    scripted_services ui;
+    edit_options_dialog d(table, ui, nullptr);
+    d.show();
+    QCOMPARE(d.windowTitle(), QStringLiteral("KINFOLIO: Edit Options"));
+    QCOMPARE(d.field(edit_ids::output_program)->text(), QStringLiteral("mine.kfo"));
+    QCOMPARE(d.field(edit_ids::homepage)->text(), QString());
+    type(d, edit_ids::destination, QStringLiteral("my site"));
+    type(d, edit_ids::homepage, QStringLiteral("http://example.org/"));
+    type(d, edit_ids::mailto, QString());
+    click(d, edit_ids::ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(table.options_summary(),
+             QByteArray("-D OUTPUT_PROGRAM=mine.kfo -D HOMEPAGE=http://example.org/ "
+                        "-D DESTINATION_DIRECTORY=my site ")
+                 .toStdString());
+  }
+
+  void browse_stores_at_once_and_cancel_keeps_the_rest() {
+    option_table table;
+    table.set_option("DESTINATION_DIRECTORY", text("html"));
+    scripted_services ui;
+    ui.answers = {QStringLiteral("/tmp/new program.kfo")};
+    edit_options_dialog d(table, ui, nullptr);
+    d.show();
+    click(d, edit_ids::browse);
+    QCOMPARE(ui.asked.size(), 1u);
+    QCOMPARE(ui.asked[0].filters, (QStringList{"Output programs (*.KFO)|*.kfo", "All files (*.*)|*.*"}));
+    QCOMPARE(d.field(edit_ids::output_program)->text(), QStringLiteral("/tmp/new program.kfo"));
+    type(d, edit_ids::destination, QStringLiteral("elsewhere"));
+    QTest::keyClick(d.field(edit_ids::destination), Qt::Key_Escape);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(table.get_string("OUTPUT_PROGRAM"), "/tmp/new program.kfo");
+    QCOMPARE(table.get_string("DESTINATION_DIRECTORY"), "html");
+    click(d, edit_ids::browse);  // cancelled: the option stays
+    QCOMPARE(table.get_string("OUTPUT_PROGRAM"), "/tmp/new program.kfo");
+  }
+
+  void more_options_opens_over_edit_options() {
+    option_table table;
+    scripted_services ui;
+    edit_options_dialog d(table, ui, nullptr);
+    d.show();
+    on_modal<more_options_dialog> act([](more_options_dialog& more) {
+      QCOMPARE(more.windowTitle(), QStringLiteral("KINFOLIO: More Options"));
+      type(more, more_ids::language, QStringLiteral("French"));
+      QTest::keyClick(more.field(more_ids::language), Qt::Key_Return);  // Enter presses OK
+    });
+    click(d, edit_ids::more_options);
+    QVERIFY(act.acted());
+    QCOMPARE(table.get_string("LANGUAGE"), "French");
+    click(d, cancel_id);  // what More Options confirmed is kept
+    QCOMPARE(table.get_string("LANGUAGE"), "French");
+  }
+
+  void more_options_opens_with_the_tables_values() {
+    struct example {
+      const char* what;
+      std::vector<std::pair<std::string, std::string>> strings;
+      std::vector<std::pair<std::string, std::int32_t>> numbers;
+      QList<int> case_checked;
+      QList<int> style_checked;
+    };
+    const example examples[] = {
+        {"empty table", {}, {}, {more_ids::case_none}, {more_ids::individuals}},
+        {"lower", {{"CASE_FOLD_LINKS", "LOWER"}}, {{"FAMILY_GROUPS", 2}}, {more_ids::case_lower},
+         {more_ids::family_group_sheet}},
+        {"upper", {{"CASE_FOLD_LINKS", "UPPER"}}, {{"FAMILY_GROUPS", 0}}, {more_ids::case_upper},
+         {more_ids::individuals}},
+        {"letter case counts", {{"CASE_FOLD_LINKS", "lower"}}, {}, {}, {more_ids::individuals}},
+        {"an integer is no value of the group", {}, {{"CASE_FOLD_LINKS", 1}}, {}, {more_ids::individuals}},
+    };
+    for (const auto& e : examples) {
+      option_table table;
+      for (const auto& [name, value] : e.strings) table.set_option(name, std::optional<std::string_view>(value));
+      for (const auto& [name, value] : e.numbers) table.set_option(name, value);
+      more_options_dialog d(table, nullptr);
+      QVERIFY2(checked(d, case_ids) == e.case_checked, e.what);
+      QVERIFY2(checked(d, style_ids) == e.style_checked, e.what);
+    }
+
+    option_table table;
+    table.set_option("INDEX_WIDTH", 28);
+    table.set_option("SURNAME_WIDTH", text("20"));  // a string: the field stays empty
+    table.set_option("PEDIGREE_DEPTH", -1);         // shown as the 16-bit number the converter reads
+    table.set_option("NOTES_PER_FILE", 70000);
+    table.set_option("LANGUAGE", text("Dutch"));
+    table.set_option("GENERATE_INDEX", 0);
+    table.set_option("GENERATE_NOTES", 5);
+    table.set_option("STABLE_FILENAMES", text("0"));
+    more_options_dialog d(table, nullptr);
+    QCOMPARE(d.field(1024)->text(), QStringLiteral("28"));
+    QCOMPARE(d.field(1023)->text(), QString());
+    QCOMPARE(d.field(1025)->text(), QStringLiteral("65535"));
+    QCOMPARE(d.field(1026)->text(), QStringLiteral("4464"));
+    QCOMPARE(d.field(1019)->text(), QString());
+    QCOMPARE(d.field(more_ids::language)->text(), QStringLiteral("Dutch"));
+    QList<int> unchecked;
+    for (int id : check_boxes)
+      if (!d.button(id)->isChecked()) unchecked << id;
+    QCOMPARE(unchecked, QList<int>{1028});
+  }
+
+  void more_options_ok_stores_by_the_rules_of_each_control() {
+    option_table table;
+    table.set_option("INDEX_WIDTH", text("28"));
+    table.set_option("SOURCES_PER_FILE", 7);
+    table.set_option("FILES_PER_DIRECTORY", 9);
+    table.set_option("NOTES_PER_FILE", 3);
+    table.set_option("CASE_FOLD_LINKS", text("odd"));
+    table.set_option("LANGUAGE", text("Dutch"));
+    table.set_option("GENERATE_NOTES", 0);
+    table.set_option("GENERATE_SOURCES", text("yes"));
+    more_options_dialog d(table, nullptr);
+    d.show();
+    type(d, 1024, QStringLiteral("30"));     // string replaced by the integer
+    type(d, 1022, QStringLiteral("abc"));    // left as it was
+    type(d, 1019, QStringLiteral("0"));      // 0 is a number
+    type(d, 1026, QStringLiteral("65536"));  // too big: left as it was
+    type(d, 1020, QStringLiteral("65535"));
+    type(d, 1021, QStringLiteral(" 12"));
+    type(d, more_ids::language, QString());
+    click(d, 1030);  // Output notes on again
+    click(d, 1038);  // Upper-case surnames off
+    click(d, more_ids::family_group_sheet);
+    click(d, more_ids::ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(table.get_integer("INDEX_WIDTH"), 30);
+    QCOMPARE(table.get_integer("SOURCES_PER_FILE"), 7);
+    QCOMPARE(table.get_integer("FILES_PER_DIRECTORY"), 0);
+    QCOMPARE(table.get_integer("NOTES_PER_FILE"), 3);
+    QCOMPARE(table.get_integer("INDIVIDUALS_PER_FILE"), 65535);
+    QCOMPARE(table.get_integer("NUMBER_OF_DIRECTORIES"), 12);
+    QCOMPARE(table.get_string("CASE_FOLD_LINKS"), "odd");  // no button checked leaves it
+    QCOMPARE(table.get_string("LANGUAGE"), std::nullopt);
+    QCOMPARE(table.get_integer("FAMILY_GROUPS"), 1);
+    QCOMPARE(table.get_integer("GENERATE_NOTES"), 1);
+    QCOMPARE(table.get_integer("GENERATE_SOURCES"), 1);  // present as a string: stored by the box
+    QCOMPARE(table.get_integer("UPPER_CASE_SURNAMES"), 0);
+    QCOMPARE(table.get_integer("GENERATE_INDEX"), std::nullopt);  // absent and checked: the default applies
+  }
+
+  void unchecking_one_box_in_an_empty_table_adds_that_switch_alone() {
+    option_table table;
+    more_options_dialog d(table, nullptr);
+    d.show();
+    click(d, 1028);
+    click(d, more_ids::ok);
+    // The two radio groups always store their checked button.
+    QCOMPARE(options_template_text(table),
+             "define set_options {\n"
+             "\tset CASE_FOLD_LINKS to \"NONE\"\n"
+             "\tset FAMILY_GROUPS to 0\n"
+             "\tset GENERATE_INDEX to 0\n"
+             "}\n");
+  }
+
+  void each_radio_group_is_exclusive_on_its_own() {
+    option_table table;
+    more_options_dialog d(table, nullptr);
+    d.show();
+    click(d, more_ids::case_lower);
+    QCOMPARE(checked(d, case_ids), QList<int>{more_ids::case_lower});
+    QCOMPARE(checked(d, style_ids), QList<int>{more_ids::individuals});
+    click(d, more_ids::case_upper);
+    click(d, more_ids::family_group_sheet);
+    QCOMPARE(checked(d, case_ids), QList<int>{more_ids::case_upper});
+    QCOMPARE(checked(d, style_ids), QList<int>{more_ids::family_group_sheet});
+    click(d, more_ids::case_upper);  // clicking the checked one keeps it checked
+    QCOMPARE(checked(d, case_ids), QList<int>{more_ids::case_upper});
+    click(d, more_ids::ok);
+    QCOMPARE(table.get_string("CASE_FOLD_LINKS"), "UPPER");
+  }
+
+  void cancel_stores_nothing() {
+    option_table table;
+    more_options_dialog d(table, nullptr);
+    d.show();
+    type(d, 1024, QStringLiteral("30"));
+    click(d, 1028);
+    click(d, cancel_id);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(table.options_summary(), "");
+  }
+};
+
+QTEST_MAIN(OptionDialogsTest)
+#include "option_dialogs_test.moc"

@@ -1,0 +1,77 @@
+#include "ui_services.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace kinfolio {
+namespace {
+
+// "All files (*.*)" means every file, with or without a dot in its name.
+// The pattern goes behind the description in a group of its own, which the
+// dialog hides, so the user sees the description as it is written.
+QStringList name_filters(const std::vector<file_filter>& filters) {
+  QStringList list;
+  for (const auto& f : filters) {
+    QString pattern = f.pattern == QLatin1String("*.*") ? QStringLiteral("*") : f.pattern;
+    list << f.description + QStringLiteral(" (") + pattern + QStringLiteral(")");
+  }
+  return list;
+}
+
+std::optional<QString> run_file_dialog(QWidget* parent, const std::vector<file_filter>& filters,
+                                       const QString& initial_name, bool save) {
+  QFileDialog dialog(parent);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(name_filters(filters));
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!initial_name.isEmpty()) {
+    QFileInfo initial(initial_name);
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<QString> desktop_services::open_file(QWidget* parent, const std::vector<file_filter>& filters,
+                                                   const QString& initial_name) {
+  return run_file_dialog(parent, filters, initial_name, false);
+}
+
+std::optional<QString> desktop_services::save_file(QWidget* parent, const std::vector<file_filter>& filters,
+                                                   const QString& initial_name) {
+  return run_file_dialog(parent, filters, initial_name, true);
+}
+
+void desktop_services::show_message(QWidget* parent, const QString& title, const QString& text,
+                                    message_icon icon) {
+  QMessageBox box(icon == message_icon::information ? QMessageBox::Information : QMessageBox::NoIcon, title,
+                  text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+std::vector<file_filter> gedcom_filters() {
+  return {{QStringLiteral("GEDCOM files (*.GED)"), QStringLiteral("*.ged")},
+          {QStringLiteral("All files (*.*)"), QStringLiteral("*.*")}};
+}
+
+std::vector<file_filter> options_file_filters() {
+  return {{QStringLiteral("Initialization files (*.INI)"), QStringLiteral("*.ini")},
+          {QStringLiteral("All files (*.*)"), QStringLiteral("*.*")}};
+}
+
+std::vector<file_filter> output_program_filters() {
+  return {{QStringLiteral("Output programs (*.KFO)"), QStringLiteral("*.kfo")},
+          {QStringLiteral("All files (*.*)"), QStringLiteral("*.*")}};
+}
+
+}  // namespace kinfolio
