@@ -263,6 +263,10 @@ def check_links(root, problems):
     # linkchecker drops root's rights to those of nobody, who must be able
     # to read the pages.
     make_world_readable(root)
+    if os.geteuid() == 0 and closed_parent(root):
+        problems.add(f"linkchecker runs as nobody, who may not enter {closed_parent(root)}: "
+                     "set TMPDIR to a directory that others may enter")
+        return
     with tempfile.TemporaryDirectory(prefix="kfo-linkcheck-") as work:
         config = os.path.join(work, "linkcheckerrc")
         with open(config, "w") as f:
@@ -318,11 +322,16 @@ def make_world_readable(root):
         os.chmod(dirpath, 0o755)
         for name in files:
             os.chmod(os.path.join(dirpath, name), 0o644)
-    parent = os.path.dirname(root.rstrip("/"))
-    while parent and parent != "/":
-        mode = os.stat(parent).st_mode
-        os.chmod(parent, mode | 0o005)
+
+
+def closed_parent(root):
+    """The first directory above root that others may not enter, if any."""
+    parent = os.path.dirname(os.path.abspath(root).rstrip("/"))
+    while parent not in ("", "/"):
+        if not os.stat(parent).st_mode & 0o001:
+            return parent
         parent = os.path.dirname(parent)
+    return None
 
 
 def check_links_leave_no_site(root, problems):
