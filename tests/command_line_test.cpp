@@ -69,6 +69,7 @@ TEST(CommandLine, MalformedOptionsEndTheRunWithTheirMessage) {
       {"lone quote", {"-D", "X=\"", "one.ged"}, "Unmatched quotes in option initialization\n"},
       {"open quote", {"-D", "X=\"abc", "one.ged"}, "Unmatched quotes in option initialization\n"},
       {"unknown letter", {"-x", "one.ged"}, "Unrecognized option: 'x'\n" + usage()},
+      {"lone dash", {"-", "one.ged"}, "Unrecognized option: '-'\n" + usage()},
       {"-f last", {"-f"},
        "Option 'f' requires an argument\nOption 'f' requires an argument\n" + usage()},
       {"missing options file", {"-f", "missing.opt", "one.ged"}, "Can't open options file 'missing.opt'\n"},

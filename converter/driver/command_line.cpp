@@ -17,7 +17,8 @@ int option_scanner::next_option(const char* letters) {
   char letter = arg[1];
   const char* found = letter != '\0' && letter != ':' ? std::strchr(letters, letter) : nullptr;
   if (found == nullptr) {
-    report().note(format("Unrecognized option: '%c'\n", letter));
+    // A lone "-" has no letter: it is named by its dash.
+    report().note(format("Unrecognized option: '%c'\n", letter == '\0' ? '-' : letter));
     ++index_;
     return '?';
   }
