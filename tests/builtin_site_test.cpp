@@ -225,10 +225,41 @@ TEST_F(BuiltinSite, NotesAreLinkedOrPrintedWhereInlineNotesSaysSo) {
             std::string::npos);
 }
 
+// Every citation linked from a page is printed in full on that page: those
+// of LDS ordinances at the foot with the others, those of a note after the
+// note.
+TEST_F(BuiltinSite, CitationsOfOrdinancesAndNotesArePrintedWhereTheyAreLinked) {
+  convert_one_page_each();
+  const std::string mary = page("I2.htm");
+  EXPECT_NE(mary.find("<LI><EM>BAPTISM</EM>: 1910\n<A HREF=\"#5\">[5]</A>\n<BR><EM>Temple</EM>: SLAKE\n"),
+            std::string::npos)
+      << mary;
+  EXPECT_NE(mary.find("<P><A NAME=\"3\">[<B>3</B>]</A>\nMary's inline note.\n<P>\n"
+                      "<P><A NAME=\"4\">[<B>4</B>]</A>\n<A HREF=\"sources.htm#S1\">[S1]</A>\n"
+                      "<EM>Oldtown PR<BR>\n</EM>\n<UL>\n<LI><EM>PAGE</EM>: p. 2<BR>\n</UL>\n"
+                      "<P><A NAME=\"5\">[<B>5</B>]</A>\n"),
+            std::string::npos)
+      << mary;
+  EXPECT_NE(page("notes.htm").find("A note record about John.\n<P>\n<P><A NAME=\"7\">[<B>7</B>]</A>\n"
+                                   "<A HREF=\"sources.htm#S1\">[S1]</A>\n<EM>Oldtown PR<BR>\n</EM>\n<UL>\n"
+                                   "<LI><EM>NOTE</EM>: <A HREF=\"notes.htm#N1\">[N1]</A>\n</UL>\n"),
+            std::string::npos)
+      << page("notes.htm");
+}
+
+// N1 cites a source whose citation notes N1 again: printed in place, the
+// note would print itself without end.
+TEST_F(BuiltinSite, ANoteThatCitesItselfEnds) {
+  convert_one_page_each({"-D", "INLINE_NOTES=1"});
+  const std::string notes = page("notes.htm");
+  EXPECT_EQ(count(notes, "A note record about John."), 4u) << notes;
+  EXPECT_EQ(count(notes, "<A HREF=\"#7\">[7]</A>"), 1u) << notes;
+}
+
 TEST_F(BuiltinSite, LivingPersonShowsNameNoteAndIndexLinkOnly) {
   convert_one_page_each();
   const std::string liv = page("I10.htm");
-  EXPECT_NE(liv.find("<BODY>\n<H2><A NAME=\"I10\">Liv  SMITH </A></H2>\n<P><A NAME=\"3\">[<B>3</B>]</A>\n!LIVING\n"
+  EXPECT_NE(liv.find("<BODY>\n<H2><A NAME=\"I10\">Liv  SMITH </A></H2>\n<P><A NAME=\"6\">[<B>6</B>]</A>\n!LIVING\n"
                      "<P>\n<P><A HREF=\"persons.htm\">INDEX</A></P>\n</BODY>\n"),
             std::string::npos)
       << liv;
@@ -259,7 +290,8 @@ TEST_F(BuiltinSite, MustraListsEveryoneNotLivingInSevenFields) {
                 "I9.htm||Nobody|||||\n"
                 "I5.htm|BROWN|Cy /BROWN/|||||\n"
                 "I8.htm|BROWN|Max /BROWN/|||||\n"
-                "I6.htm|GREEN|Eve /GREEN/|||||\n"
+                // A bar inside a field is written as in a URL.
+                "I6.htm|GREEN|Eve /GREEN/||Nicea%7CTurkey|||\n"
                 // No birth: the first christening's date, the second's place;
                 // no death: the burial.
                 "I2.htm|JONES|Mary /JONES/|5 MAY 1902|St Mary, Oldtown||Oldtown churchyard|\n"
@@ -406,7 +438,7 @@ TEST_F(BuiltinSite, FamilyGroupStyleShowsFamiliesOnTheirOwnPages) {
             std::string::npos)
       << f3;
   // A living child: the living note's link, empty rows.
-  EXPECT_NE(f3.find("<A NAME=\"I10\"></A><A HREF=\"F3.htm#I10\">Liv  SMITH </A>\n<A HREF=\"#3\">[3]</A>\n"
+  EXPECT_NE(f3.find("<A NAME=\"I10\"></A><A HREF=\"F3.htm#I10\">Liv  SMITH </A>\n<A HREF=\"#6\">[6]</A>\n"
                     "<TR VALIGN=TOP>\n<TR VALIGN=TOP><TD ALIGN=RIGHT WIDTH=\"10%\">Born: <TD WIDTH=\"30%\">\n"
                     "<TD ALIGN=RIGHT WIDTH=\"10%\">at: <TD WIDTH=\"40%\">\n"
                     "<TR VALIGN=TOP><TD ALIGN=RIGHT>Died: <TD>\n<TD ALIGN=RIGHT>at: <TD>\n"),

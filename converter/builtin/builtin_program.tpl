@@ -76,12 +76,22 @@ define quoted s {
   end
 }
 
-# A string from the GEDCOM file, inside an attribute value when q is set.
+# A string from the GEDCOM file as it stands (q 0), inside an attribute
+# value (q 1) or in a field of mustra.txt (q 2).
 define print_data s q {
-  if q then
+  if q = 1 then
     quoted s ;
+  elseif q = 2 then
+    mustra_field s ;
   else
     print s ,
+  end
+}
+
+# A "|" would end the field early: it is written as "%7C".
+define mustra_field s {
+  if s then
+    print s.escape_bars ,
   end
 }
 
@@ -444,9 +454,18 @@ define do_note n here local r c {
       print_text n.text 0 ;
     end
     print "<P>" ;
+    # No other part of the page prints the citations of a note, so they
+    # follow it in full. NOTE_NESTING stops a note that cites a source
+    # whose notes lead back to it.
+    set NOTE_NESTING to NOTE_NESTING + 1
     for c in n.sources do
-      source_link c ;
+      if NOTE_NESTING < 4 then
+        do_citation c ;
+      else
+        source_link c ;
+      end
     end
+    set NOTE_NESTING to NOTE_NESTING - 1
   elseif n.xref then
     if INLINE_NOTES then
       print "<A HREF=\"#" ,
@@ -537,16 +556,19 @@ define name_sources n here local c {
   end
 }
 
-define family_sources f here local e c {
+define family_sources f here local e o c {
   for e in f.events do
     event_sources e here ;
+  end
+  for o in f.ordinances do
+    event_sources o here ;
   end
   for c in f.sources do
     citation c here ;
   end
 }
 
-define indiv_sources i here local c n a e {
+define indiv_sources i here local c n a e o {
   if ~i.living then
     for c in i.sources do
       citation c here ;
@@ -561,6 +583,9 @@ define indiv_sources i here local c n a e {
     end
     for e in i.events do
       event_sources e here ;
+    end
+    for o in i.ordinances do
+      event_sources o here ;
     end
   end
 }
@@ -829,10 +854,12 @@ define do_mustra_ i local x {
 }
 
 define mustra_line x {
-  indiv_url x ;
-  print "|" x.surname "|" ,
+  person_address x 2 ;
+  print "|" ,
+  mustra_field x.surname ;
+  print "|" ,
   if x.name then
-    print x.name.gedcom ,
+    mustra_field x.name.gedcom ;
   end
   print "|" ,
   mustra_event x "BIRT" "CHR" ;
@@ -863,7 +890,10 @@ define mustra_event x main other local e found date place {
       end
     end
   end
-  print date "|" place "|" ,
+  mustra_field date ;
+  print "|" ,
+  mustra_field place ;
+  print "|" ,
 }
 
 # ----------------------------------------------------------------------------
@@ -1745,6 +1775,7 @@ define do_initialize_ local language {
   set LANGUAGE to "English"
   set METADATE to TODAY
   set LANGUAGE to language
+  set NOTE_NESTING to 0
 }
 
 # Gives each text variable that is not set yet the word of the language.

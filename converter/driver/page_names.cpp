@@ -3,7 +3,7 @@
 #include <array>
 
 #include "bytes.h"
-#include "name_escape.h"
+#include "text_escapes.h"
 #include "option_store.h"
 #include "reporter.h"
 

@@ -70,6 +70,7 @@ const program_case program_cases[] = {
     {"escape_filename keeps letters, digits, - and _ and escapes every other byte",
      "set s to \"I12\" set t to \"../a b~\xE9\" print s.escape_filename \"|\" t.ESCAPE_FILENAME ;",
      "I12|~2E~2E~2Fa~20b~7E~E9\n"},
+    {"escape_bars writes each bar as %7C", "set s to \"a|b||\" print s.escape_bars \" \" s ;", "a%7Cb%7C%7C a|b||\n"},
     {"qualifier names ignore letter case", "set s to \"a b\" print s.FIRST s.First s.first s.NeXt ;", "aaab\n"},
     {"for over the words of a string", "for w in \"one two  three\" do print \"[\" w \"]\" , end print ;",
      "[one][two][three]\n"},

@@ -2,7 +2,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
-#include "name_escape.h"
+#include "text_escapes.h"
 
 namespace kfo {
 
@@ -37,6 +37,8 @@ void quotes_escaped(std::string& text) { text = escape_quotes(text); }
 
 void name_escaped(std::string& text) { text = escape_name(text); }
 
+void bars_escaped(std::string& text) { text = escape_bars(text); }
+
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
@@ -51,6 +53,8 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"ESCAPE_QUOTES", quotes_escaped},
     // For file names made from GEDCOM identifiers (the include hooks).
     {"ESCAPE_FILENAME", name_escaped},
+    // For the fields of "|"-separated lines (mustra.txt).
+    {"ESCAPE_BARS", bars_escaped},
 };
 
 }  // namespace

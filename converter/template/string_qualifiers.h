@@ -10,8 +10,8 @@ namespace kfo {
 
 class interpreter;
 
-// The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER, and the two
-// escapes ESCAPE_QUOTES and ESCAPE_FILENAME.
+// The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER, and the
+// escapes ESCAPE_QUOTES, ESCAPE_FILENAME and ESCAPE_BARS.
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name);
 
 }  // namespace kfo

@@ -1,7 +1,7 @@
-// Escaping of names taken from the GEDCOM file or the output program. Both
-// page files and the links to them, and the include hooks named after a
-// person, go through the same rule, so a name never leaves the directory it
-// is meant for and two different names never meet in one file.
+// Escapes for texts taken from the GEDCOM file or the output program. Page
+// files, the links to them and the include hooks named after a person all
+// go through escape_name, so a name never leaves the directory it is meant
+// for and two different names never meet in one file.
 #pragma once
 
 #include <string>
@@ -21,5 +21,9 @@ std::string escape_name(std::string_view name);
 // double quote becomes "&quot;". Nothing else changes, so character
 // references and markup the user wrote stay as they are.
 std::string escape_quotes(std::string_view text);
+
+// A text made safe as a field of a "|"-separated line: every "|" becomes
+// "%7C", as in a URL, so an address stays one that a browser follows.
+std::string escape_bars(std::string_view text);
 
 }  // namespace kfo

@@ -1,4 +1,4 @@
-#include "name_escape.h"
+#include "text_escapes.h"
 
 #include "bytes.h"
 
@@ -30,6 +30,18 @@ std::string escape_quotes(std::string_view text) {
   for (const char c : text) {
     if (c == '"')
       escaped += "&quot;";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+std::string escape_bars(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '|')
+      escaped += "%7C";
     else
       escaped += c;
   }
