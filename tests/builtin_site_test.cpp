@@ -495,7 +495,25 @@ TEST_F(BuiltinSite, LinksToRecordsThatDoNotExistAreLeftOut) {
   const std::string family = groups.read("html/F1.htm");
   EXPECT_NE(family.find("<TITLE>(Unknown) / (Unknown)</TITLE>"), std::string::npos) << family;
   EXPECT_EQ(count(family, "Name: <TD>"), 1u) << "one child exists";
-  EXPECT_NE(family.find("<A NAME=\"I1\"></A><A HREF=\"I1.htm\">Ann  LEE </A>"), std::string::npos) << family;
+  // The sheet lists her as a child, so it links to her place on it.
+  EXPECT_NE(family.find("<A NAME=\"I1\"></A><A HREF=\"F1.htm#I1\">Ann  LEE </A>"), std::string::npos) << family;
+}
+
+// In the family-group style a person is on the sheet of a family only when
+// the family names the person too; a one-sided FAMS or FAMC line would
+// otherwise link to a sheet that does not show the person.
+TEST_F(BuiltinSite, OneSidedFamilyLinksKeepThePersonOnAnIndividualsPage) {
+  const std::string ged =
+      "0 HEAD\n0 @I1@ INDI\n1 NAME Al /Day/\n1 SEX M\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Bea /Day/\n1 SEX F\n"
+      "1 FAMS @F1@\n0 @I3@ INDI\n1 NAME Cy /Day/\n1 SEX M\n1 FAMS @F1@\n1 FAMC @F1@\n"
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n0 TRLR\n";
+  convert_one_page_each({"-D", "FAMILY_GROUPS=1"}, ged);
+  EXPECT_FALSE(has_page("I1.htm"));
+  EXPECT_TRUE(has_page("I3.htm"));
+  EXPECT_NE(page("I3.htm").find("<H2><A NAME=\"I3\"></A>Cy  DAY </H2>"), std::string::npos);
+  EXPECT_NE(page("persons.htm").find("<A HREF=\"I3.htm\">Cy  DAY </A>"), std::string::npos);
+  EXPECT_NE(page("persons.htm").find("<A HREF=\"F1.htm#I1\">Al  DAY </A>"), std::string::npos);
+  EXPECT_NE(page("mustra.txt").find("\nI3.htm|DAY|"), std::string::npos);
 }
 
 TEST_F(BuiltinSite, IncludeHooksAreNamedLikePagesAndStayInTheSite) {

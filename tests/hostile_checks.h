@@ -33,7 +33,8 @@ inline std::string random_bytes(std::uint32_t seed, std::size_t count) {
   std::string bytes;
   bytes.reserve(count);
   while (bytes.size() < count) {
-    std::uint32_t word = engine();
+    // mt19937 yields 32-bit words, held in a wider result type.
+    std::uint32_t word = static_cast<std::uint32_t>(engine());
     for (int i = 0; i < 4 && bytes.size() < count; ++i, word >>= 8) bytes += static_cast<char>(word & 0xFF);
   }
   return bytes;

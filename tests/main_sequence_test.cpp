@@ -138,6 +138,35 @@ TEST(MainSequence, EachPhaseRunsAndSpeaksOnlyWhileItsSwitchIsOn) {
   }
 }
 
+// A navigation string built before any page is written: the top pages'
+// addresses are known from the first routine on, from the options file's
+// set_options as from do_initialize.
+TEST(MainSequence, TopPageAddressesReadAsLinksBeforeAnyPage) {
+  const std::string navigation = "\"[\" PATH_TO_ROOT \"|\" PERSONS_URL \"|\" SURNAMES_URL \"]\"";
+  const std::string concatenated = "\"[\" ^ PATH_TO_ROOT ^ \"|\" ^ PERSONS_URL ^ \"|\" ^ SURNAMES_URL ^ \"]\"";
+  kfo_sandbox box;
+  box.write("one.ged", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n");
+  box.write("options.tpl", "define set_options {\n print \"options \" " + navigation + " ;\n}\n");
+  box.write("p.tpl", "define do_initialize {\n set nav to " + concatenated +
+                         "\n print \"output \" nav ;\n}\ndefine do_mustra i {\n}\n");
+  const struct {
+    std::vector<std::string> defines;
+    const char* printed;
+  } layouts[] = {
+      {{}, "options [../|../persons.htm|../surnames.htm]\noutput [../|../persons.htm|../surnames.htm]\n"},
+      {{"-D", "FILES_PER_DIRECTORY=0", "-D", "FILENAME_TEMPLATE=\"%s.html\""},
+       "options [../|../persons.htm|../surnames.htm]\noutput [|persons.html|surnames.html]\n"},
+  };
+  for (const auto& layout : layouts) {
+    std::vector<std::string> args = {"-D", "OUTPUT_PROGRAM=\"p.tpl\""};
+    args.insert(args.end(), layout.defines.begin(), layout.defines.end());
+    args.push_back("one.ged");
+    run_result r = box.run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, banner + layout.printed);
+  }
+}
+
 TEST(MainSequence, WithTheMustraSwitchOffNoDoMustraIsNeeded) {
   kfo_sandbox box;
   box.write("one.ged", "0 HEAD\n0 @I1@ INDI\n0 TRLR\n");

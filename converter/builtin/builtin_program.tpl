@@ -117,9 +117,7 @@ define name_and_title x {
 }
 
 # The address of a person for a link: the person's own page, or in the
-# family-group style the family page that shows the person. A link whose
-# identifier named no record (a dangling FAMS or FAMC line) leads to no
-# page and does not count; neither does it below.
+# family-group style the family sheet that shows the person.
 define indiv_url i {
   person_address i 0 ;
 }
@@ -131,45 +129,82 @@ define indiv_family_url i f {
 }
 
 define person_address i q {
-  if FAMILY_GROUPS & i.marriages & i.marriages.xref then
-    print_data i.marriages.url q ;
-    print "#" ,
-    print_data i.xref q ;
-  elseif FAMILY_GROUPS & i.families & i.families.xref then
-    print_data i.families.url q ;
-    print "#" ,
-    print_data i.xref q ;
+  if FAMILY_GROUPS then
+    find_family_sheet i ;
+  end
+  if FAMILY_GROUPS & PERSON_FAMILY then
+    sheet_address i q ;
   else
     print_data i.url q ;
   end
 }
 
-define person_family_address i f q {
-  if FAMILY_GROUPS & i.marriages & i.marriages.xref then
-    family_address i.marriages i f q ;
-  elseif FAMILY_GROUPS & i.families & i.families.xref then
-    family_address i.families i f q ;
-  else
-    print_data i.url q ;
-  end
-}
-
-# The anchor of person i on the page of f when f is one of the families
-# linked from links, else on the page of the first of them.
-define family_address links i f q local m found {
-  set found to 0
-  for m in links do
-    if m = f then
-      set found to 1
+# From the sheet of f: f itself when it shows i (as husband, wife or child)
+# and i has no sheet as a spouse elsewhere, so that a child's link leads on
+# to the child's own family.
+define person_family_address i f q local c {
+  if FAMILY_GROUPS then
+    set PERSON_FAMILY to 0
+    if (f.husband & f.husband = i) | (f.wife & f.wife = i) then
+      set PERSON_FAMILY to f
+    else
+      find_spouse_sheet i ;
+    end
+    if ~PERSON_FAMILY then
+      for c in f.children do
+        if c = i then
+          set PERSON_FAMILY to f
+        end
+      end
+    end
+    if ~PERSON_FAMILY then
+      find_child_sheet i ;
     end
   end
-  if found then
-    print_data f.url q ;
+  if FAMILY_GROUPS & PERSON_FAMILY then
+    sheet_address i q ;
   else
-    print_data links.url q ;
+    print_data i.url q ;
   end
+}
+
+define sheet_address i q {
+  print_data PERSON_FAMILY.url q ;
   print "#" ,
   print_data i.xref q ;
+}
+
+# Sets PERSON_FAMILY to the family whose sheet shows i, or to 0 when none
+# does: the first FAMS family when it names i as husband or wife, else the
+# first FAMC family when it lists i among its children. (Routines return
+# no values; PERSON_FAMILY carries the answer.) A person whose links are
+# one-sided or name no family keeps an individuals page.
+define find_family_sheet i {
+  set PERSON_FAMILY to 0
+  find_spouse_sheet i ;
+  if ~PERSON_FAMILY then
+    find_child_sheet i ;
+  end
+}
+
+define find_spouse_sheet i local m {
+  set m to i.marriages
+  if m & m.xref then
+    if (m.husband & m.husband = i) | (m.wife & m.wife = i) then
+      set PERSON_FAMILY to m
+    end
+  end
+}
+
+define find_child_sheet i local m c {
+  set m to i.families
+  if m & m.xref then
+    for c in m.children do
+      if c = i then
+        set PERSON_FAMILY to m
+      end
+    end
+  end
 }
 
 # The address of a person's page inside an HREF.
@@ -286,10 +321,13 @@ define author_contact {
   end
 }
 
+# A file of families without persons has no index to link to.
 define index_paragraph {
-  print "<P><A HREF=\"" PERSONS_URL "\">" ,
-  print_alternatives INDEX_TEXT "INDEX" ;
-  print "</A></P>" ;
+  if NUMBER_OF_INDIVIDUALS then
+    print "<P><A HREF=\"" PERSONS_URL "\">" ,
+    print_alternatives INDEX_TEXT "INDEX" ;
+    print "</A></P>" ;
+  end
 }
 
 # ----------------------------------------------------------------------------
@@ -1221,7 +1259,8 @@ define do_individuals_ i local x shown {
   if FAMILY_GROUPS then
     set shown to 0
     for x in i do
-      if ~(x.families & x.families.xref) & ~(x.marriages & x.marriages.xref) then
+      find_family_sheet x ;
+      if ~PERSON_FAMILY then
         set shown to 1
       end
     end
@@ -1256,7 +1295,10 @@ define do_individuals_ i local x shown {
     end
     end_head ;
     for x in i do
-      if ~FAMILY_GROUPS | (~(x.families & x.families.xref) & ~(x.marriages & x.marriages.xref)) then
+      if FAMILY_GROUPS then
+        find_family_sheet x ;
+      end
+      if ~FAMILY_GROUPS | ~PERSON_FAMILY then
         if x.living then
           do_living x ;
         else
@@ -1295,10 +1337,12 @@ define child_had_issue c local m issue {
   print "</TT>" ,
 }
 
-# A link to a person's own page, with the person's name.
+# A link to a person with the person's name. In the family-group style an
+# individuals page shows persons whose family links lead to no sheet; the
+# persons they link to are on sheets.
 define person_link x {
   print "<A HREF=\"" ,
-  quoted x.url ;
+  person_href x ;
   print "\">" ,
   print_name x.name ;
   print "</A>" ,
@@ -1642,17 +1686,17 @@ define do_child f c local n s {
   print "<TR VALIGN=TOP>" ;
   born_field c ;
   if c.marriages then
-    married_field c.marriages c ;
+    marriage_rows c.marriages c 0 ;
   end
   died_field c ;
   spouses_field c ;
   light_rule ;
 }
 
-# One row of an event: label, date with the event's note and source links,
-# "at", place. Nothing of a person shown as living is filled in; e may be 0
-# for an empty row.
-define event_row i e word default label_cell date_cell at_cell place_cell local n c {
+# One row of an event: label, date with the event's note and source links
+# (when links is set), "at", place. Nothing of a person shown as living is
+# filled in; e may be 0 for an empty row.
+define event_row i e links word default label_cell date_cell at_cell place_cell local n c {
   print "<TR VALIGN=TOP>" label_cell ,
   print_alternatives word default ;
   print_colon ;
@@ -1663,7 +1707,7 @@ define event_row i e word default label_cell date_cell at_cell place_cell local 
     end
   end
   print ;
-  if ~i.living & e then
+  if ~i.living & e & links then
     for n in e.notes do
       do_note n 0 ;
     end
@@ -1684,31 +1728,37 @@ define event_row i e word default label_cell date_cell at_cell place_cell local 
 }
 
 define born_field i {
-  event_row i i.birth BORN_TEXT "Born" "<TD ALIGN=RIGHT WIDTH=\"10%\">" "<TD WIDTH=\"30%\">" "<TD ALIGN=RIGHT WIDTH=\"10%\">" "<TD WIDTH=\"40%\">" ;
+  event_row i i.birth 1 BORN_TEXT "Born" "<TD ALIGN=RIGHT WIDTH=\"10%\">" "<TD WIDTH=\"30%\">" "<TD ALIGN=RIGHT WIDTH=\"10%\">" "<TD WIDTH=\"40%\">" ;
 }
 
 define died_field i {
-  event_row i i.death DIED_TEXT "Died" "<TD ALIGN=RIGHT>" "<TD>" "<TD ALIGN=RIGHT>" "<TD>" ;
+  event_row i i.death 1 DIED_TEXT "Died" "<TD ALIGN=RIGHT>" "<TD>" "<TD ALIGN=RIGHT>" "<TD>" ;
 }
 
 # A row for each marriage of f; one empty row when there is none to show.
-define married_field f c local e shown {
+define married_field f c {
+  marriage_rows f c 1 ;
+}
+
+# With links 0 the marriage is that of a child's own family, whose notes
+# and citations are printed on its own sheet, not on this one.
+define marriage_rows f c links local e shown {
   set shown to 0
   if ~c.living then
     for e in f.events do
       if e.tagcode & (e.tagcode = "MARR") then
-        married_row c e ;
+        married_row c e links ;
         set shown to 1
       end
     end
   end
   if ~shown then
-    married_row c 0 ;
+    married_row c 0 links ;
   end
 }
 
-define married_row c e {
-  event_row c e MARRIED_TEXT "Married" "<TD ALIGN=RIGHT>" "<TD>" "<TD ALIGN=RIGHT>" "<TD>" ;
+define married_row c e links {
+  event_row c e links MARRIED_TEXT "Married" "<TD ALIGN=RIGHT>" "<TD>" "<TD ALIGN=RIGHT>" "<TD>" ;
 }
 
 define spouses_field c local m s first {
@@ -1776,6 +1826,7 @@ define do_initialize_ local language {
   set METADATE to TODAY
   set LANGUAGE to language
   set NOTE_NESTING to 0
+  set PERSON_FAMILY to 0
 }
 
 # Gives each text variable that is not set yet the word of the language.

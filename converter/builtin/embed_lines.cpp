@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   out += "extern const char* const " + std::string(argv[3]) + "[];\n";
   out += "const char* const " + std::string(argv[3]) + "[] = {\n";
   std::string line = "  \"";
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const unsigned char c = static_cast<unsigned char>(byte);
     if (c == '\n') {
       out += line + "\\n\",\n";
       line = "  \"";

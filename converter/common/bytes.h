@@ -37,4 +37,10 @@ constexpr std::int32_t wrap32(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) & 0xFFFFFFFFu));
 }
 
+// ceil(a / b) for b >= 1 as the layout computes it: (a + b - 1) / b with the
+// sum and the quotient wrapping in 32 bits.
+constexpr std::int32_t ceil_divide(std::int32_t a, std::int32_t b) {
+  return wrap32(std::int64_t{wrap32(std::int64_t{a} + b - 1)} / b);
+}
+
 }  // namespace kfo

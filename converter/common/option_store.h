@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +41,10 @@ struct option_store {
   case_folding case_fold_links = case_folding::none;
   std::int16_t pedigree_depth = 2;
 
+  // Whether individual and family pages lie in numbered directories (and
+  // index, source and note pages in their own directories).
+  bool directories_used() const { return files_per_directory != 0; }
+
   // Generation switches.
   std::int16_t generate_index = 1;
   std::int16_t generate_individuals = 1;
@@ -55,14 +58,21 @@ struct option_store {
   std::optional<std::string> error_file;
   std::optional<std::string> output_program;
   std::int16_t use_local_time = 0;
-
-  // The path by which a GEDCOM header's CHAR line assigns CHARACTER_SET.
-  // The driver points it at the template language's assignment, so the
-  // variable and its checks apply; unset, the builders choose the input
-  // filter directly.
-  std::function<void(std::string_view)> assign_character_set;
 };
 
 option_store& options();
+
+// Saves the settings and puts them back when it goes out of scope (tests
+// and tools that change settings for a while).
+class scoped_options {
+ public:
+  scoped_options() : saved_(options()) {}
+  ~scoped_options() { options() = saved_; }
+  scoped_options(const scoped_options&) = delete;
+  scoped_options& operator=(const scoped_options&) = delete;
+
+ private:
+  option_store saved_;
+};
 
 }  // namespace kfo

@@ -1,6 +1,8 @@
-// The identifier hash shared by the cross-reference table and the template
-// language's routine names: h = h * 251 + b in 16-bit unsigned arithmetic,
-// each byte taken as a signed 8-bit value, then bucket h mod 5003.
+// The classic identifier hash: h = h * 251 + b in 16-bit unsigned
+// arithmetic, each byte taken as a signed 8-bit value, then bucket h mod
+// 5003. No lookup of the converter depends on it: the cross-reference
+// table and the routine index of a definition list have hash tables of
+// their own, which give the same answers.
 #pragma once
 
 #include <cstdint>

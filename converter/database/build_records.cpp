@@ -36,8 +36,8 @@ const record_builder* record_builder_for(std::int16_t code) {
 
 }  // namespace
 
-void build_records(line_reader& reader, database& db) {
-  builder b(reader, db);
+void build_records(line_reader& reader, database& db, const character_set_assignment& assign) {
+  builder b(reader, db, assign);
   std::int32_t records = 0;
   gedcom_line line{};
   while (b.next_record(line)) {

@@ -39,9 +39,12 @@ constexpr std::int16_t max_nesting_level = 200;
 
 class builder {
  public:
-  builder(line_reader& reader, database& target) : db(target), reader_(reader) {}
+  builder(line_reader& reader, database& target, const character_set_assignment& assign)
+      : db(target), character_set_choice(assign), reader_(reader) {}
 
   database& db;
+  // Where the header's CHAR value goes.
+  const character_set_assignment& character_set_choice;
 
   // The next level-0 line of the file; false at its end.
   bool next_record(gedcom_line& line);

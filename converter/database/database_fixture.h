@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,21 +26,22 @@ namespace kfo {
 class database_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_options_ = options();
-    reset_rejected_date_count();
+    saved_options_.emplace();
     report().capture(&console, &error_file);
   }
   void TearDown() override {
     report().stop_capture();
-    options() = saved_options_;
-    reset_rejected_date_count();
+    saved_options_.reset();
   }
 
   // Reads one GEDCOM file (given as text) into the database.
-  void read(std::string_view gedcom, const std::string& file_name = "test.ged") {
+  // The file's character-set choices go to `assign` (by default they
+  // choose the input filter directly).
+  void read(std::string_view gedcom, const std::string& file_name = "test.ged",
+            const character_set_assignment& assign = {}) {
     sources_.push_back(std::make_unique<byte_source>(gedcom));
-    reader_.reset(*sources_.back(), file_name);
-    build_records(reader_, db);
+    reader_.reset(*sources_.back(), file_name, assign);
+    build_records(reader_, db, assign);
   }
 
   // Reads the files, resolves the links and returns the dump.
@@ -54,7 +56,7 @@ class database_test : public ::testing::Test {
   std::string error_file;
 
  private:
-  option_store saved_options_;
+  std::optional<scoped_options> saved_options_;
   line_reader reader_;
   std::vector<std::unique_ptr<byte_source>> sources_;
 };

@@ -19,7 +19,7 @@ const date_record* build_date(builder& b, const gedcom_line& line) {
     known.data = date;
   }
   const auto* date = static_cast<const date_record*>(known.data);
-  if (date->parsed == nullptr) report_rejected_date(line.value, line.number);
+  if (date->parsed == nullptr) b.db.date_rejections.report(line.value, line.number);
   return date;
 }
 

@@ -54,12 +54,18 @@ std::optional<date_value> parse_date(std::string_view text);
 // for nullptr. Month names come from the current C locale.
 std::string format_date(const date_value* value);
 
-// Reports one rejected DATE value: in full on the console for the first of
-// the run, then once the additional-dates line, then nothing; the error
-// file gets every one in full. The count runs over all GEDCOM files.
-void report_rejected_date(std::string_view text, std::int32_t line_number);
+// The rejected DATE values of one database, over all its GEDCOM files.
+class rejected_dates {
+ public:
+  // Reports one: in full on the console for the first, then once the
+  // additional-dates line, then nothing; the error file gets every one in
+  // full.
+  void report(std::string_view text, std::int32_t line_number);
 
-// Test seam: forget the rejections counted so far.
-void reset_rejected_date_count();
+ private:
+  // A 16-bit count that holds at its maximum: wrapping back to 0 would put
+  // the full message on the console again after 65536 rejections.
+  std::int16_t count_ = 0;
+};
 
 }  // namespace kfo

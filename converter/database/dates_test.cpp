@@ -189,22 +189,17 @@ TEST(FormatDate, ParsedValuesPrintInOneForm) {
 
 class RejectedDateReport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_rejected_date_count();
-    report().capture(&console_, &error_file_);
-  }
-  void TearDown() override {
-    report().stop_capture();
-    reset_rejected_date_count();
-  }
+  void SetUp() override { report().capture(&console_, &error_file_); }
+  void TearDown() override { report().stop_capture(); }
+  rejected_dates dates_;
   std::string console_;
   std::string error_file_;
 };
 
 TEST_F(RejectedDateReport, ConsoleShowsFirstThenPointerErrorFileGetsAll) {
-  report_rejected_date("INT 1900", 12);
-  report_rejected_date("(about 1900)", 345);
-  report_rejected_date("1900 XYZ", 2000000);
+  dates_.report("INT 1900", 12);
+  dates_.report("(about 1900)", 345);
+  dates_.report("1900 XYZ", 2000000);
   EXPECT_EQ(console_,
             "Date missing or uninterpretable ('INT 1900') at GEDCOM line 12\n"
             "Additional missing or uninterpretable dates (see error file)\n");
@@ -215,13 +210,13 @@ TEST_F(RejectedDateReport, ConsoleShowsFirstThenPointerErrorFileGetsAll) {
 }
 
 TEST_F(RejectedDateReport, ValueIsCopiedByteForByte) {
-  report_rejected_date("12 D\xC9" "C 1901 %s", 7);
+  dates_.report("12 D\xC9" "C 1901 %s", 7);
   EXPECT_EQ(console_, "Date missing or uninterpretable ('12 D\xC9" "C 1901 %s') at GEDCOM line 7\n");
   EXPECT_EQ(error_file_, console_);
 }
 
 TEST_F(RejectedDateReport, ConsoleStaysQuietPastTheSixteenBitRange) {
-  for (int i = 0; i < 70000; ++i) report_rejected_date("x", i);
+  for (int i = 0; i < 70000; ++i) dates_.report("x", i);
   EXPECT_EQ(console_,
             "Date missing or uninterpretable ('x') at GEDCOM line 0\n"
             "Additional missing or uninterpretable dates (see error file)\n");

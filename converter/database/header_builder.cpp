@@ -4,22 +4,6 @@
 
 namespace kfo {
 
-namespace {
-
-// The CHAR value goes to CHARACTER_SET the way an output program's
-// assignment would; where no template language is connected (tests,
-// tools), the input filter is chosen directly. Either way only the first
-// choice of the run changes the filter.
-void assign_character_set(std::string_view value) {
-  if (options().assign_character_set) {
-    options().assign_character_set(value);
-  } else {
-    choose_character_set(value);
-  }
-}
-
-}  // namespace
-
 void build_header(builder& b, const gedcom_line&) {
   gedcom_header& header = b.db.header;
   b.read_sub_lines([&](const gedcom_line& sub) {
@@ -27,7 +11,7 @@ void build_header(builder& b, const gedcom_line&) {
       case TAG_CHAR: {
         build_value(b, sub, header.groups);
         header.character_set = find_tag_cell(header.groups, TAG_CHAR)->last_item<attribute_structure>()->text;
-        assign_character_set(sub.value);
+        assign_character_set(b.character_set_choice, sub.value);
         return;
       }
       case TAG_COPR:

@@ -62,7 +62,7 @@ TEST_P(living_cutoff, presumes_living) {
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, living_cutoff, ::testing::ValuesIn(cutoff_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(database_test, generated_note_takes_the_next_serial_and_the_living_note_text) {
   options().living_cutoff_year = 1920;

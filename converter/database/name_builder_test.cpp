@@ -50,7 +50,7 @@ TEST_P(name_builder, finds_the_surname) {
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, name_builder, ::testing::ValuesIn(name_cases),
-                         [](const auto& info) { return std::string(info.param.test_name); });
+                         [](const auto& test_case) { return std::string(test_case.param.test_name); });
 
 TEST_F(database_test, name_notes_and_citations_hang_from_the_name) {
   EXPECT_EQ(build("0 @I1@ INDI\n1 NAME A /B/\n2 NOTE n\n2 SOUR s\n2 GIVN A\n2 SURN B\n"),

@@ -323,14 +323,13 @@ INSTANTIATE_TEST_SUITE_P(cases, record_builders, ::testing::ValuesIn(record_case
 
 TEST_F(database_test, header_char_lines_go_through_the_character_set_assignment) {
   std::vector<std::string> assigned;
-  options().assign_character_set = [&](std::string_view value) { assigned.emplace_back(value); };
-  read("0 HEAD\n1 CHAR ANSEL\n1 CHAR IBMPC\n");
+  read("0 HEAD\n1 CHAR ANSEL\n1 CHAR IBMPC\n", "test.ged",
+       [&](std::string_view value) { assigned.emplace_back(value); });
   EXPECT_EQ(assigned, (std::vector<std::string>{"ANSEL", "IBMPC"}));
   EXPECT_STREQ(db.header.character_set, "IBMPC");
 }
 
 TEST_F(database_test, without_the_template_language_the_first_char_line_chooses_the_filter) {
-  options().assign_character_set = nullptr;
   read("0 HEAD\n1 CHAR ANSEL\n1 CHAR IBMPC\n");
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   EXPECT_TRUE(options().character_set_locked);

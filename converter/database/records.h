@@ -286,6 +286,9 @@ class database {
 
   xref_table xrefs;
 
+  // Rejected DATE values are shown in full on the console once per run.
+  rejected_dates date_rejections;
+
   // Places and surnames (with the shared place_structure of a place), and
   // date values (with their shared date_record).
   text_pool shared_texts;

@@ -57,9 +57,9 @@ TEST_P(shared_testdata, reads_the_whole_file) {
     std::string target = line.substr(arrow + 4);
     if (target == "empty" || target.starts_with("inline note")) continue;
     // "kind "id" line n" must be followed by "kind "id"" of the same text.
-    std::string source = line.substr(link + 7, arrow - link - 7);
+    std::string origin = line.substr(link + 7, arrow - link - 7);
     ++links;
-    EXPECT_EQ(source.substr(0, source.rfind(" line ")), target) << line;
+    EXPECT_EQ(origin.substr(0, origin.rfind(" line ")), target) << line;
   }
   EXPECT_EQ(individuals, GetParam().individuals);
   if (GetParam().families > 0) {
@@ -68,8 +68,8 @@ TEST_P(shared_testdata, reads_the_whole_file) {
 }
 
 INSTANTIATE_TEST_SUITE_P(files, shared_testdata, ::testing::ValuesIn(shared_files),
-                         [](const auto& info) {
-                           std::string name = info.param.path;
+                         [](const auto& test_case) {
+                           std::string name = test_case.param.path;
                            for (char& c : name)
                              if (!is_ascii_alnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

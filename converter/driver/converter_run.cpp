@@ -13,6 +13,7 @@
 #include "interpreter.h"
 #include "layout.h"
 #include "object_model.h"
+#include "option_variables.h"
 #include "option_store.h"
 #include "phases.h"
 #include "record_sorting.h"
@@ -27,6 +28,17 @@
 namespace kfo {
 
 namespace {
+
+// Everything one run builds, in one place. It lives until the program
+// exits: pages, values and the trees point into one another.
+struct conversion {
+  interpreter run;
+  database db;
+  site_links site;
+  run_setup setup;  // the options and output programs, the GEDCOM files
+  index_tree persons;
+  surname_tree surnames;
+};
 
 void publish(interpreter& run, const char* name, template_value value) {
   run.push(std::move(value));
@@ -51,17 +63,16 @@ void enter_destination_directory() {
 
 // The phases, each while its switch is on; a routine of an earlier phase
 // may still switch a later one off.
-void write_site(interpreter& run, const definition_list& program, database& db, std::int16_t depth) {
+void write_site(conversion& c, std::int16_t depth) {
   const option_store& settings = options();
-  page_phases phases(run, program, db.individual_count);
+  database& db = c.db;
+  page_phases phases(c.run, *c.setup.output_program, c.site);
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
-    static index_tree persons;
-    static surname_tree surnames;
-    build_index_tree(persons, db.individuals.first, db.individual_count, settings.index_width, depth);
-    build_surname_index(surnames, db.individuals.first, persons, settings.surname_width);
-    phases.write_index_pages(persons);
-    phases.write_surname_pages(surnames);
+    build_index_tree(c.persons, db.individuals.first, db.individual_count, settings.index_width, depth);
+    build_surname_index(c.surnames, db.individuals.first, c.persons, settings.surname_width);
+    phases.write_index_pages(c.persons);
+    phases.write_surname_pages(c.surnames);
   }
   if (settings.generate_mustra != 0) phases.write_mustra_file(db.individuals.first);
   if (settings.generate_sources != 0) {
@@ -101,20 +112,21 @@ int run_converter(int argc, const char* const* argv) {
     return 1;
   }
 
-  // Everything built lives until the program exits.
-  static interpreter run;
-  static database db;
+  static conversion c;
+  interpreter& run = c.run;
+  database& db = c.db;
   install_object_model(run);
-  run_setup setup = set_up_run(run, argc, argv);
+  run.set_site_hooks(&c.site);
+  c.setup = set_up_run(run, argc, argv);
 
-  gedcom_reading reading = read_gedcom_files(setup.gedcom_files, db);
+  gedcom_reading reading = read_gedcom_files(c.setup.gedcom_files, db, character_set_variable(run));
   if (reading.valid_lines == 0) report().fatal("No valid GEDCOM lines found\n");
   report().note("Building lineage-linked database\n");
   resolve_links(db);
   report().note(summary_line(reading, db));
   publish_counts(run, db);
   compute_layout(run, db.individual_count);
-  install_url_maker(run, db.individual_count);
+  c.site.set_number_of_individuals(db.individual_count);
 
   run.set_initialisation_mode(false);
   enter_destination_directory();
@@ -125,7 +137,7 @@ int run_converter(int argc, const char* const* argv) {
   number_families(db);
   std::int16_t depth = index_depth(db.individual_count, options().index_width);
 
-  write_site(run, *setup.output_program, db, depth);
+  write_site(c, depth);
   run.close_output();
   report().note("Processing complete\n");
   std::fflush(nullptr);

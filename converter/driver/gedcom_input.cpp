@@ -8,10 +8,12 @@
 
 namespace kfo {
 
-gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db) {
+gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db,
+                                 const character_set_assignment& assign) {
   report().note("Reading GEDCOM data\n");
-  // The database keeps pointers into the lines, which live in the reader.
-  static line_reader reader;
+  // The database copies what it keeps of a line, so the reader (and its
+  // line storage) is needed only while the files are read.
+  line_reader reader;
   for (const std::string& name : files) {
     std::FILE* stream = std::fopen(name.c_str(), "rb");
     if (stream == nullptr) {
@@ -19,8 +21,8 @@ gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database
       continue;
     }
     byte_source source(stream);
-    reader.reset(source, name);
-    build_records(reader, db);
+    reader.reset(source, name, assign);
+    build_records(reader, db, assign);
     std::fclose(stream);
   }
   return gedcom_reading{reader.lines_read(), reader.valid_lines()};

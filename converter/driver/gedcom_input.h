@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "character_set.h"
 #include "records.h"
 
 namespace kfo {
@@ -17,7 +18,9 @@ struct gedcom_reading {
 
 // Prints "Reading GEDCOM data" and builds the records of every file; a file
 // that cannot be opened is reported and skipped.
-gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db);
+// The files' character-set choices go to `assign`.
+gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db,
+                                 const character_set_assignment& assign);
 
 // "Processed %ld GEDCOM lines" and the non-zero record counts.
 std::string summary_line(const gedcom_reading& reading, const database& db);

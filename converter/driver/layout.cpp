@@ -11,12 +11,6 @@ namespace {
 constexpr std::int32_t max_directories = 1000;
 constexpr std::int32_t max_files_per_directory = 10000;
 
-// ceil(a / b) for b >= 1, with the sum and the quotient wrapping in 32 bits
-// as the layout's arithmetic does.
-std::int32_t ceil_divide(std::int32_t a, std::int32_t b) {
-  return wrap32(std::int64_t{wrap32(std::int64_t{a} + b - 1)} / b);
-}
-
 std::int32_t at_least_one(std::int32_t n) { return n < 1 ? 1 : n; }
 
 void publish(interpreter& run, const char* name, std::int32_t value) {
@@ -25,8 +19,6 @@ void publish(interpreter& run, const char* name, std::int32_t value) {
 }
 
 }  // namespace
-
-bool directories_used() { return options().files_per_directory != 0; }
 
 void compute_layout(interpreter& run, std::int32_t number_of_individuals) {
   const option_store& o = options();

@@ -16,7 +16,4 @@ namespace kfo {
 // carries them into the option store, which everything after reads.
 void compute_layout(interpreter& run, std::int32_t number_of_individuals);
 
-// Whether individual and family pages lie in numbered directories.
-bool directories_used();
-
 }  // namespace kfo

@@ -9,7 +9,6 @@
 #include "option_store.h"
 #include "option_variables.h"
 #include "reporter.h"
-#include "template_name.h"
 
 namespace kfo {
 namespace {
@@ -116,9 +115,8 @@ class published_layout : public ::testing::Test {
     install_option_variables(run);
     run.set_initialisation_mode(true);
     set_defaults(run);
-    set_template_name("output");
+    run.set_template_name("output");
   }
-  void TearDown() override { set_template_name("built-in"); }
 
   option_guard guard;
   interpreter run;
@@ -130,7 +128,7 @@ TEST_F(published_layout, reaches_the_option_store) {
   EXPECT_EQ(options().individuals_per_file, 4);
   EXPECT_EQ(options().files_per_directory, 100);
   EXPECT_EQ(options().number_of_directories, 5);
-  EXPECT_TRUE(directories_used());
+  EXPECT_TRUE(options().directories_used());
 }
 
 TEST_F(published_layout, too_many_directories_is_fatal_after_the_warning) {

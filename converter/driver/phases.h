@@ -15,18 +15,20 @@
 #include "index_tree.h"
 #include "interpreter.h"
 #include "output_directories.h"
-#include "page_names.h"
+#include "page_location.h"
 #include "records.h"
 #include "surname_index.h"
 #include "syntax_tree.h"
+#include "url.h"
 
 namespace kfo {
 
 class page_phases {
  public:
-  // Names are relative to the current directory; locations of individuals
-  // and families are sized by number_of_individuals.
-  page_phases(interpreter& run, const definition_list& program, std::int32_t number_of_individuals);
+  // Names are relative to the current directory; the pages lie where
+  // `site` links to them, and the phases tell it whether the page being
+  // written lies in the top directory.
+  page_phases(interpreter& run, const definition_list& program, site_links& site);
 
   // do_index for every inner node of the persons index, depth first: the
   // root as persons, the others as ind%04d (in index/ when INDEX_WIDTH is
@@ -48,20 +50,27 @@ class page_phases {
   void write_family_pages(family_record* first_in_output_order);
 
  private:
-  template <class Node>
-  void write_node_pages(const Node* node, const char* routine, const char* top_page, page_series series,
-                        bool in_index_directory);
+  using node_page = page_location (*)(const site_layout& layout, std::int32_t node_number);
   template <class Record>
-  void write_grouped_pages(Record* first, const char* routine, std::int32_t per_file, const char* single_page,
-                           const char* directory, page_series series, kind_code kind);
+  using record_page = page_location (*)(const site_layout& layout, const Record* record, object_place place);
   template <class Record>
-  void write_record_pages(Record* first, const char* routine, page_series series, kind_code kind);
+  using grouped_page = page_location (*)(const site_layout& layout, const Record* record);
 
-  void call(const char* routine, template_value argument, std::string path, bool top_level_page);
+  template <class Node>
+  void write_node_pages(const site_layout& layout, const Node* node, const char* routine, node_page page_of);
+  template <class Record>
+  void write_grouped_pages(Record* first, const char* routine, std::int32_t per_file, const char* directory,
+                           grouped_page<Record> page_of, kind_code kind);
+  template <class Record>
+  void write_record_pages(Record* first, const char* routine, record_page<Record> page_of, kind_code kind);
+
+  // Names the pending file of `page`, creating its directory, and calls
+  // the routine with its argument.
+  void call(const char* routine, template_value argument, const page_location& page, bool top_level_page);
 
   interpreter& run_;
   const definition_list& program_;
-  std::int32_t number_of_individuals_;
+  site_links& site_;
   output_directories directories_;
 };
 

@@ -113,12 +113,13 @@ class site_test : public ::testing::Test {
     report().capture(&console, &error_file);
     compute_layout(run, n);
     run.set_initialisation_mode(false);
-    install_url_maker(run, n);
+    links.set_number_of_individuals(n);
+    run.set_site_hooks(&links);
     sort_index_order(db);
     number_individuals(db);
     number_families(db);
 
-    page_phases phases(run, program.tree(), n);
+    page_phases phases(run, program.tree(), links);
     const std::int16_t index_width = tree_width(options().index_width);
     index_tree persons;
     build_index_tree(persons, db.individuals.first, n, index_width, index_depth(n, index_width));
@@ -151,6 +152,7 @@ class site_test : public ::testing::Test {
   scratch_directory scratch;
   index_fixtures::people folks;
   interpreter run;
+  site_links links;
   std::string console;
   std::string error_file;
 };
@@ -405,7 +407,8 @@ TEST_F(site_test, a_missing_do_mustra_ends_the_run) {
   folks.add("I12", "A Adams", "Adams");
   template_program program("define do_individuals i { }");
   ASSERT_TRUE(program.parsed());
-  page_phases phases(run, program.tree(), 1);
+  links.set_number_of_individuals(1);
+  page_phases phases(run, program.tree(), links);
   EXPECT_EXIT(phases.write_mustra_file(folks.db.individuals.first), ::testing::ExitedWithCode(1),
               ::testing::Eq("Output error (output template line 0): Call to function not defined in template\n"));
 }

@@ -51,20 +51,18 @@ std::optional<std::string> first_pass(option_scanner& scanner, const char* progr
   return options_file;
 }
 
-void run_options_file(interpreter& run, const std::optional<std::string>& named) {
+std::unique_ptr<definition_list> run_options_file(interpreter& run, const std::optional<std::string>& named) {
   std::FILE* file = std::fopen(named ? named->c_str() : default_options_file, "rb");
   if (file == nullptr) {
     if (named) report().fatal(format("Can't open options file '%s'\n", named->c_str()));
-    return;
+    return nullptr;
   }
   template_source source = template_source::from_file(file);
-  // The options program is used once; like every syntax tree it stays
-  // until the program ends, as the values it left may point into it.
-  static std::unique_ptr<definition_list> options_program;
-  options_program = parse_template(source, "options");
+  std::unique_ptr<definition_list> options_program = parse_template(source, "options");
   std::fclose(file);
   if (options_program == nullptr) report().fatal("Invalid options file -- giving up\n");
   run.run_routine(*options_program, "set_options", output_sink::stream(stdout));
+  return options_program;
 }
 
 void assign_define(interpreter& run, const define_option& define) {
@@ -72,10 +70,7 @@ void assign_define(interpreter& run, const define_option& define) {
     run.push(template_value::integer(*number));
   else
     run.push(template_value::string(std::get<std::string>(define.value)));
-  // Globals keep the name they were created with, so it must outlive them.
-  static std::vector<std::unique_ptr<std::string>> names;
-  names.push_back(std::make_unique<std::string>(define.name));
-  run.assign_global(*names.back());
+  run.assign_global(define.name);
 }
 
 [[noreturn]] void dump_builtin_program(const std::string& file_name) {
@@ -142,13 +137,13 @@ run_setup set_up_run(interpreter& run, int argc, const char* const* argv) {
   run.set_initialisation_mode(true);
   set_defaults(run);
 
+  run_setup setup;
   option_scanner scanner(argc, argv);
   std::optional<std::string> options_file = first_pass(scanner, program);
-  run_options_file(run, options_file);
+  setup.options_program = run_options_file(run, options_file);
   second_pass(run, scanner, program);
 
   open_error_file();
-  run_setup setup;
   setup.output_program = parse_output_program();
   run.run_routine(*setup.output_program, "do_initialize", output_sink::stream(stdout));
   std::fflush(stdout);

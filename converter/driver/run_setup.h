@@ -13,6 +13,9 @@
 namespace kfo {
 
 struct run_setup {
+  // Used once, but kept like every syntax tree until the program ends, as
+  // the values it left may point into it.
+  std::unique_ptr<definition_list> options_program;
   std::unique_ptr<definition_list> output_program;
   std::vector<std::string> gedcom_files;
 };

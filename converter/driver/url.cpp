@@ -5,10 +5,8 @@
 
 #include "bytes.h"
 #include "index_tree.h"
-#include "layout.h"
-#include "object_location.h"
 #include "option_store.h"
-#include "page_names.h"
+#include "page_location.h"
 #include "records.h"
 #include "reporter.h"
 #include "surname_index.h"
@@ -17,84 +15,35 @@ namespace kfo {
 
 namespace {
 
-// The url_maker hook is a plain function, so the one number it needs
-// beyond the options lives here for the run.
-std::int32_t url_population = 0;
+// From a page inside a numbered or index directory back to the top.
+std::string_view up(const site_layout& layout, bool top_level_page) {
+  return layout.directories_used && !top_level_page ? "../" : "";
+}
 
-struct link_context {
-  bool directories;
-  bool top_level_page;
-
-  // From a page inside a numbered or index directory back to the top.
-  std::string_view up() const { return directories && !top_level_page ? "../" : ""; }
-};
-
-template <class Record>
-std::string record_url(const link_context& at, const Record* record, page_series series) {
-  object_place place{0, 0};
-  if (record != nullptr) place = object_location(record->xref, record->serial, url_population);
-  std::string url;
-  if (at.directories) {
-    url += at.up();
-    url += series_name(page_series::directory, place.directory);
+std::string link_to(std::string_view up_to_top, const page_location& page) {
+  std::string url(up_to_top);
+  if (!page.directory.empty()) {
+    url += page.directory;
     url += '/';
   }
-  if (options().individuals_per_file != 0)
-    url += page_file_name(series_name(series, place.file));
-  else
-    url += page_file_name(record != nullptr ? record_page_name(record->xref, series, record->serial)
-                                            : identifier_page_name(nullptr));
-  return url;
-}
-
-std::string individual_url(const link_context& at, const individual_record* person) {
-  std::string url = record_url(at, person, page_series::individual);
-  if (options().individuals_per_file != 0) {
+  url += page.file;
+  if (page.anchor) {
     url += '#';
-    if (person != nullptr && person->xref != nullptr) url += person->xref;
+    url += *page.anchor;
   }
   return url;
 }
 
-template <class Node>
-std::string node_url(const link_context& at, const Node* node, const char* top_page, page_series series) {
-  const std::int32_t number = node != nullptr ? node->number : 0;
-  if (number == 0) return std::string(at.up()) + page_file_name(top_page);
-  std::string url;
-  if (at.directories) url = at.top_level_page ? "index/" : "../index/";
-  return url + page_file_name(series_name(series, number));
-}
-
-struct grouped_pages {
-  std::int32_t per_file;
-  const char* single_page;  // the one page when per_file is 0
-  const char* directory;    // the grouped pages' directory
-  const char* stem;         // the grouped page of serial 0
-  page_series series;
-};
-
-// Sources and note records: one page, or pages of per_file records each.
+// A source or note record without an identifier is printed inline, on the
+// page being written: its anchor is its serial.
 template <class Record>
-std::string grouped_url(const link_context& at, const Record* record, const grouped_pages& pages) {
-  const std::int32_t serial = record != nullptr ? record->serial : 0;
-  const char* identifier = record != nullptr ? record->xref : nullptr;
-  if (identifier == nullptr) return format("#%ld", static_cast<long>(serial));
-  std::string url(at.up());
-  if (pages.per_file == 0) {
-    url += page_file_name(pages.single_page);
-  } else {
-    if (at.directories) {
-      url += pages.directory;
-      url += '/';
-    }
-    if (serial == 0)
-      url += page_file_name(pages.stem);
-    else
-      url += page_file_name(series_name(pages.series, wrap32((std::int64_t{serial} - 1) / pages.per_file)));
-  }
-  url += '#';
-  url += identifier;
-  return url;
+bool printed_inline(const Record* record) {
+  return record == nullptr || record->xref == nullptr;
+}
+
+template <class Record>
+std::string inline_anchor(const Record* record) {
+  return format("#%ld", static_cast<long>(record != nullptr ? record->serial : 0));
 }
 
 // Folding stops at the anchor, which must match the identifier as written.
@@ -108,45 +57,64 @@ void fold_case(std::string& url, case_folding folding) {
 
 }  // namespace
 
-template_value make_url(interpreter& run, template_value subject) {
-  const link_context at{directories_used(), run.top_level_page()};
-  const option_store& o = options();
+template_value site_links::make_url(interpreter& run, template_value subject) {
+  const site_layout layout = site_layout::current(number_of_individuals_);
+  const std::string_view to_top = up(layout, top_level_page_);
   const void* object = subject.object();
   std::string url;
   switch (subject.kind()) {
-    case KIND_INDIVIDUAL:
-      url = individual_url(at, static_cast<const individual_record*>(object));
+    case KIND_INDIVIDUAL: {
+      const auto* person = static_cast<const individual_record*>(object);
+      url = link_to(to_top, individual_page(layout, person, place_of(layout, person)));
       break;
-    case KIND_FAMILY:
-      url = record_url(at, static_cast<const family_record*>(object), page_series::family);
+    }
+    case KIND_FAMILY: {
+      const auto* family = static_cast<const family_record*>(object);
+      url = link_to(to_top, family_page(layout, family, place_of(layout, family)));
       break;
-    case KIND_INDEX_NODE:
-      url = node_url(at, static_cast<const index_node*>(object), "persons", page_series::index);
+    }
+    case KIND_INDEX_NODE: {
+      const auto* node = static_cast<const index_node*>(object);
+      url = link_to(to_top, index_page(layout, node != nullptr ? node->number : 0));
       break;
-    case KIND_SURNAME_NODE:
-      url = node_url(at, static_cast<const surname_index_node*>(object), "surnames", page_series::surname);
+    }
+    case KIND_SURNAME_NODE: {
+      const auto* node = static_cast<const surname_index_node*>(object);
+      url = link_to(to_top, surname_page(layout, node != nullptr ? node->number : 0));
       break;
-    case KIND_SOURCE:
-      url = grouped_url(at, static_cast<const source_record*>(object),
-                        {o.sources_per_file, "sources", "sources", "sou", page_series::source});
+    }
+    case KIND_SOURCE: {
+      const auto* source = static_cast<const source_record*>(object);
+      url = printed_inline(source) ? inline_anchor(source) : link_to(to_top, source_page(layout, source));
       break;
-    case KIND_NOTE:
-      url = grouped_url(at, static_cast<const note_structure*>(object),
-                        {o.notes_per_file, "notes", "notes", "not", page_series::note});
+    }
+    case KIND_NOTE: {
+      const auto* note = static_cast<const note_structure*>(object);
+      url = printed_inline(note) ? inline_anchor(note) : link_to(to_top, note_page(layout, note));
       break;
+    }
     case KIND_STRING:
-      url = std::string(at.up()) + page_file_name(subject.text());
+      url = link_to(to_top, named_page(subject.text()));
       break;
     default:
       run.fatal_output_error("Can only make a URL from an individual, family, index, source, note, or string");
   }
-  fold_case(url, o.case_fold_links);
+  fold_case(url, options().case_fold_links);
   return template_value::string(std::move(url));
 }
 
-void install_url_maker(interpreter& run, std::int32_t number_of_individuals) {
-  url_population = number_of_individuals;
-  run.set_url_maker(make_url);
+bool site_links::push_computed_name(interpreter& run, std::string_view name) {
+  if (name == "PATH_TO_ROOT") {
+    run.push(template_value::string(up(site_layout::current(number_of_individuals_), top_level_page_)));
+    return true;
+  }
+  if (name == "PERSONS_URL" || name == "SURNAMES_URL") {
+    run.push(make_url(run, template_value::string(name == "PERSONS_URL" ? "persons" : "surnames")));
+    return true;
+  }
+  return false;
 }
+
+int site_links::pedigree_depth() const { return options().pedigree_depth; }
 
 }  // namespace kfo

@@ -11,7 +11,6 @@
 #include "option_store.h"
 #include "records.h"
 #include "surname_index.h"
-#include "template_name.h"
 
 namespace kfo {
 namespace {
@@ -87,8 +86,8 @@ class url_test : public ::testing::Test {
     options().notes_per_file = c.settings.notes_per_file;
     options().filename_template = c.settings.filename_template;
     options().case_fold_links = c.settings.folding;
-    run.set_top_level_page(c.top_level_page);
-    template_value url = make_url(run, c.subject);
+    site.set_top_level_page(c.top_level_page);
+    template_value url = site.make_url(run, c.subject);
     EXPECT_TRUE(url.is_string()) << c.what;
     return url.text();
   }
@@ -97,6 +96,7 @@ class url_test : public ::testing::Test {
 
   option_guard guard;
   interpreter run;
+  site_links site;
   individual_record i12{}, i12_late{}, odd{}, high{};
   family_record f3{};
   source_record s5{}, s0{}, inline_source{};
@@ -106,7 +106,7 @@ class url_test : public ::testing::Test {
 };
 
 TEST_F(url_test, links_every_kind_from_the_current_page) {
-  install_url_maker(run, 2500);
+  site.set_number_of_individuals(2500);
   const layout defaults;
   const layout flat = with(defaults, [](layout& l) { l.files_per_directory = 0; });
   const layout flat_serial = with(flat, [](layout& l) { l.stable_filenames = 0; });
@@ -186,22 +186,38 @@ TEST_F(url_test, links_every_kind_from_the_current_page) {
 }
 
 TEST_F(url_test, persons_and_surnames_urls_come_from_the_installed_maker) {
-  install_url_maker(run, 0);
-  run.set_top_level_page(false);
+  run.set_site_hooks(&site);
+  site.set_top_level_page(false);
   EXPECT_EQ(testing_support::run_program(run, "define main { print PERSONS_URL \" \" SURNAMES_URL ; }").output,
             "../persons.htm ../surnames.htm\n");
 }
 
+TEST_F(url_test, path_to_root_follows_the_layout_and_the_page) {
+  run.set_site_hooks(&site);
+  const char* text = "define main { print \"[\" PATH_TO_ROOT \"]\" ; }";
+  options().files_per_directory = 100;
+  EXPECT_EQ(testing_support::run_program(run, text).output, "[../]\n");
+  site.set_top_level_page(true);
+  EXPECT_EQ(testing_support::run_program(run, text).output, "[]\n");
+  site.set_top_level_page(false);
+  options().files_per_directory = 0;
+  EXPECT_EQ(testing_support::run_program(run, text).output, "[]\n");
+}
+
+TEST_F(url_test, pedigree_depth_is_the_setting) {
+  options().pedigree_depth = 7;
+  EXPECT_EQ(site.pedigree_depth(), 7);
+}
+
 TEST_F(url_test, other_kinds_end_the_run) {
-  set_template_name("output");
+  run.set_template_name("output");
   const template_value others[] = {template_value(), template_value::integer(3),
                                    template_value::reference(KIND_EVENT, &f3),
                                    template_value::reference(KIND_CROSS_REFERENCE, &f3)};
   for (const template_value& other : others)
-    EXPECT_EXIT(make_url(run, other), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(site.make_url(run, other), ::testing::ExitedWithCode(1),
                 ::testing::Eq("Output error (output template line 0): Can only make a URL from an individual, "
                               "family, index, source, note, or string\n"));
-  set_template_name("built-in");
 }
 
 }  // namespace

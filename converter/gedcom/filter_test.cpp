@@ -19,10 +19,10 @@ using testing::walk_bytes;
 class filter_test : public gedcom_test {};
 
 // Every character the current filter delivers for `bytes`, as one file.
-std::string filtered(std::string_view bytes) {
+std::string filtered(std::string_view bytes, const character_set_assignment& assign = {}) {
   byte_source source(bytes);
   input_filter filter;
-  filter.start_file(source);
+  filter.start_file(source, assign);
   std::string out;
   for (int c = filter.next(source); c != input_filter::end_of_input; c = filter.next(source))
     out += static_cast<char>(c);
@@ -212,11 +212,11 @@ TEST_F(filter_test, utf8_bom_is_skipped_and_chooses_utf8_while_nothing_is_chosen
 
 TEST_F(filter_test, utf8_bom_goes_through_the_assignment_hook_when_there_is_one) {
   std::vector<std::string> assigned;
-  options().assign_character_set = [&](std::string_view value) {
+  const character_set_assignment assign = [&](std::string_view value) {
     assigned.emplace_back(value);
     choose_character_set(value);
   };
-  EXPECT_EQ(filtered("\xEF\xBB\xBF" "a"), "a");
+  EXPECT_EQ(filtered("\xEF\xBB\xBF" "a", assign), "a");
   EXPECT_EQ(assigned, std::vector<std::string>{"UTF-8"});
   EXPECT_EQ(options().input_filter, input_filter_kind::utf8);
 }
@@ -364,7 +364,7 @@ TEST_F(filter_test, bulk_copying_reads_what_the_filter_delivers_byte_by_byte) {
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   for (input_filter_kind kind : {input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8,
                                  input_filter_kind::plain}) {
-    for (std::int16_t code_page : {850, 437, 863}) {
+    for (std::int16_t code_page : {std::int16_t{850}, std::int16_t{437}, std::int16_t{863}}) {
       SCOPED_TRACE(::testing::Message() << static_cast<int>(kind) << " " << code_page);
       options().dos_code_page = code_page;
       // Large enough to cross the source's 256 KiB blocks in a file.

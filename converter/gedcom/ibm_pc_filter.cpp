@@ -24,13 +24,13 @@ struct exception {
 
 constexpr code_page_table build_table(const upper_half& by_rule, std::initializer_list<exception> exceptions) {
   code_page_table table{};
-  for (int b = 0; b < 128; ++b) table[b] = static_cast<std::uint8_t>(b);
+  for (std::size_t b = 0; b < 128; ++b) table[b] = static_cast<std::uint8_t>(b);
   table[20] = 182;
   table[21] = 167;
   table[22] = '-';
-  for (int b = 23; b <= 31; ++b) table[b] = ' ';
+  for (std::size_t b = 23; b <= 31; ++b) table[b] = ' ';
   table[127] = ' ';
-  for (int b = 0; b < 128; ++b) table[128 + b] = by_rule[b];
+  for (std::size_t b = 0; b < 128; ++b) table[128 + b] = by_rule[b];
   for (const exception& e : exceptions) table[e.byte] = e.delivered;
   return table;
 }

@@ -7,7 +7,7 @@
 
 namespace kfo {
 
-void input_filter::start_file(byte_source& source) {
+void input_filter::start_file(byte_source& source, const character_set_assignment& assign) {
   file_encoding_ = encoding::as_chosen;
   int first = source.get();
   if (first == 0xEF) {
@@ -17,13 +17,7 @@ void input_filter::start_file(byte_source& source) {
       if (third == 0xBF) {
         // A UTF-8 mark chooses UTF-8 as a CHARACTER_SET assignment would,
         // while nothing has chosen yet; it is skipped in every case.
-        option_store& settings = options();
-        if (!settings.character_set_locked) {
-          if (settings.assign_character_set)
-            settings.assign_character_set("UTF-8");
-          else
-            choose_character_set("UTF-8");
-        }
+        if (!options().character_set_locked) assign_character_set(assign, "UTF-8");
         return;
       }
       source.unget(third);

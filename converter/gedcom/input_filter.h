@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "byte_source.h"
+#include "character_set.h"
 #include "code_pages.h"
 #include "option_store.h"
 
@@ -32,7 +33,8 @@ class input_filter {
 
   // The byte-order-mark check at the start of a file; the file's bytes
   // that are not a mark stay in the source to be read.
-  void start_file(byte_source& source);
+  // A UTF-8 mark goes to `assign` as "UTF-8" while nothing has chosen.
+  void start_file(byte_source& source, const character_set_assignment& assign = {});
 
   // The next character (0..255) of the current file, or end_of_input.
   int next(byte_source& source) {

@@ -184,13 +184,13 @@ line_reader::line_reader() : impl_(std::make_unique<impl>()) {}
 
 line_reader::~line_reader() = default;
 
-void line_reader::reset(byte_source& source, std::string file_name) {
+void line_reader::reset(byte_source& source, std::string file_name, const character_set_assignment& assign) {
   impl_->source = &source;
   file_name_ = std::move(file_name);
   impl_->has_pending = false;
   cursor_level_ = 0;
   line_number_ = 0;
-  impl_->filter.start_file(source);
+  impl_->filter.start_file(source, assign);
 }
 
 void line_reader::warn_line(const char* message) const {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "byte_source.h"
+#include "character_set.h"
 #include "tag_table.h"
 
 namespace kfo {
@@ -34,8 +35,9 @@ class line_reader {
   line_reader& operator=(const line_reader&) = delete;
 
   // Starts a new file: no pending line, cursor level 0, line number 0.
-  // The counts of lines read and valid lines run on across files.
-  void reset(byte_source& source, std::string file_name);
+  // The counts of lines read and valid lines run on across files. A UTF-8
+  // byte-order mark at the start goes to `assign` (character_set.h).
+  void reset(byte_source& source, std::string file_name, const character_set_assignment& assign = {});
 
   // The next line if it is one level below the cursor, else nullptr.
   const gedcom_node* first_child();

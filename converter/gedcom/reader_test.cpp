@@ -73,7 +73,7 @@ TEST_P(single_line_test, reads_the_line_as_the_table_says) {
 }
 
 INSTANTIATE_TEST_SUITE_P(table, single_line_test, ::testing::ValuesIn(single_line_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(reader_test, lines_too_deep_are_dropped_and_the_next_fitting_line_is_the_child) {
   EXPECT_EQ(walk_bytes("0 INDI\n2 DATE x\n3 X y\n1 NAME z\n"), "1: 0 - INDI []\n4: 1 - NAME [z]\n");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,23 +20,22 @@ namespace kfo::testing {
 class gedcom_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = options();
+    saved_.emplace();
     options().input_filter = input_filter_kind::plain;
     options().character_set_locked = false;
     options().dos_code_page = 0;
-    options().assign_character_set = nullptr;
     report().capture(&console_, &errors_);
   }
   void TearDown() override {
     report().stop_capture();
-    options() = saved_;
+    saved_.reset();
   }
 
   std::string console_;
   std::string errors_;
 
  private:
-  option_store saved_;
+  std::optional<scoped_options> saved_;
 };
 
 // "line: level @xref@ TAG [value]"; "-" for no identifier, "?" for a tag

@@ -9,10 +9,6 @@
 
 namespace kfo {
 
-const std::array<const char*, language_count> language_names = {
-    "English", "French", "Dutch", "German", "Norwegian", "Italian", "Swedish", "Danish", "Finnish",
-};
-
 // std::string_view orders by char_traits<char>, which compares bytes as
 // unsigned char: the order the tables are sorted in.
 const tag_entry* find_tag(const tag_table& table, std::string_view tag) {
@@ -34,7 +30,7 @@ const tag_entry* tag_lookup(std::string_view tag, int language) {
   }();
   auto row = std::lower_bound(tags.begin(), tags.end(), tag);
   if (row == tags.end() || *row != tag) return nullptr;
-  return &tag_tables[language][static_cast<std::size_t>(row - tags.begin())];
+  return &tag_tables[static_cast<std::size_t>(language)][static_cast<std::size_t>(row - tags.begin())];
 }
 
 const tag_entry& tag_in_language(const tag_entry& entry, int language) {
@@ -42,7 +38,7 @@ const tag_entry& tag_in_language(const tag_entry& entry, int language) {
   std::less<const tag_entry*> before;
   for (const tag_table& table : tag_tables) {
     if (!before(&entry, table.data()) && before(&entry, table.data() + table.size()))
-      return tag_tables[language][static_cast<std::size_t>(&entry - table.data())];
+      return tag_tables[static_cast<std::size_t>(language)][static_cast<std::size_t>(&entry - table.data())];
   }
   // Not a row of the tables (a copy): the tags are unique, so its tag finds
   // the same row.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "language_names.h"
 #include "tag_codes.h"
 
 namespace kfo {
@@ -18,10 +19,6 @@ struct tag_entry {
 };
 
 constexpr int tag_count = 168;
-constexpr int language_count = 9;
-
-// The names LANGUAGE accepts, by language number (0 English ... 8 Finnish).
-extern const std::array<const char*, language_count> language_names;
 
 // The row of `tag` in the table of the current language (options().language),
 // or nullptr. Exact, case-sensitive match.

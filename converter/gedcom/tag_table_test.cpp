@@ -20,10 +20,14 @@ namespace {
 constexpr int english = 0, french = 1, dutch = 2, german = 3, norwegian = 4, italian = 5, swedish = 6, danish = 7,
               finnish = 8;
 
+// Languages are numbered by int, as the option store keeps them.
+const char* language_name(int language) { return language_names[static_cast<std::size_t>(language)]; }
+const tag_table& table_of(int language) { return tag_tables[static_cast<std::size_t>(language)]; }
+
 std::size_t row_index(std::string_view tag) {
   const tag_entry* row = tag_lookup(tag, english);
   EXPECT_NE(row, nullptr) << tag;
-  return row == nullptr ? 0 : static_cast<std::size_t>(row - tag_tables[english].data());
+  return row == nullptr ? 0 : static_cast<std::size_t>(row - table_of(english).data());
 }
 
 // --- lookup ----------------------------------------------------------------
@@ -78,7 +82,7 @@ TEST(TagLookup, SearchesTheTableOfTheCurrentLanguage) {
   const int saved = options().language;
   for (int language = 0; language < language_count; ++language) {
     options().language = language;
-    EXPECT_EQ(tag_lookup("BIRT"), &tag_tables[language][row_index("BIRT")]) << language;
+    EXPECT_EQ(tag_lookup("BIRT"), &table_of(language)[row_index("BIRT")]) << language;
   }
   options().language = german;
   ASSERT_NE(tag_lookup("DEAT"), nullptr);
@@ -127,7 +131,7 @@ TEST(LanguageNames, AreTheNineLanguagesInTableOrder) {
   const char* expected[] = {"English", "French",  "Dutch",  "German", "Norwegian",
                             "Italian", "Swedish", "Danish", "Finnish"};
   for (int language = 0; language < language_count; ++language)
-    EXPECT_STREQ(language_names[language], expected[language]);
+    EXPECT_STREQ(language_name(language), expected[language]);
 }
 
 // --- the tables ------------------------------------------------------------
@@ -135,11 +139,11 @@ TEST(LanguageNames, AreTheNineLanguagesInTableOrder) {
 TEST(TagTables, EveryTableHoldsTheEnglishTagsAndCodesInStrictOrder) {
   EXPECT_EQ(find_tag_table_fault(tag_tables), std::nullopt);
   for (int language = 0; language < language_count; ++language) {
-    const tag_table& table = tag_tables[language];
+    const tag_table& table = table_of(language);
     for (std::size_t i = 0; i < table.size(); ++i) {
       SCOPED_TRACE(std::string(table[i].tag) + " in table " + std::to_string(language));
-      EXPECT_STREQ(table[i].tag, tag_tables[english][i].tag);
-      EXPECT_EQ(table[i].code, tag_tables[english][i].code);
+      EXPECT_STREQ(table[i].tag, table_of(english)[i].tag);
+      EXPECT_EQ(table[i].code, table_of(english)[i].code);
       EXPECT_NE(table[i].name[0], '\0');
       if (i > 0) {
         EXPECT_LT(std::string_view(table[i - 1].tag), std::string_view(table[i].tag));
@@ -155,7 +159,7 @@ TEST(TagTables, CodesFollowTheVocabulary) {
       {"RESI", 1004}, {"RIN", 1005},  {"ABBR", 1006},
   };
   std::map<std::int16_t, std::string> tag_of_code;
-  for (const tag_entry& row : tag_tables[english]) {
+  for (const tag_entry& row : table_of(english)) {
     SCOPED_TRACE(row.tag);
     auto high = high_codes.find(row.tag);
     if (high != high_codes.end()) {
@@ -199,7 +203,7 @@ TEST(TagTables, TellingRowsAreExactLatin1) {
   };
   for (const telling_row& row : rows) {
     for (int language = french; language < language_count; ++language) {
-      SCOPED_TRACE(std::string(row.tag) + " in " + language_names[language]);
+      SCOPED_TRACE(std::string(row.tag) + " in " + language_name(language));
       const tag_entry* entry = tag_lookup(row.tag, language);
       ASSERT_NE(entry, nullptr);
       EXPECT_EQ(std::string_view(entry->name), std::string_view(row.names[language - 1]));
@@ -210,13 +214,13 @@ TEST(TagTables, TellingRowsAreExactLatin1) {
 TEST(TagTables, IdentifierTagsAreTheirOwnNames) {
   for (const char* tag : {"AFN", "LCCN", "NAMR", "NAMS", "RFN", "RIN", "SSN"})
     for (int language = 0; language < language_count; ++language)
-      EXPECT_STREQ(tag_lookup(tag, language)->name, tag) << tag << " in " << language_names[language];
+      EXPECT_STREQ(tag_lookup(tag, language)->name, tag) << tag << " in " << language_name(language);
   // The two interest flags are spelled out only in French and Italian.
   for (const char* tag : {"ANCI", "DESI"})
     for (int language = 0; language < language_count; ++language) {
       bool spelled_out = language == french || language == italian;
       EXPECT_EQ(std::string_view(tag_lookup(tag, language)->name) == tag, !spelled_out)
-          << tag << " in " << language_names[language];
+          << tag << " in " << language_name(language);
     }
 }
 
@@ -260,15 +264,15 @@ TEST(TagTables, TranslatedNamesAreNotEnglishCopies) {
   const std::set<std::string> telling = {"BIRT", "CHR",  "DEAT", "BURI", "MARR", "DIV",  "OCCU", "RESI",
                                          "NOTE", "SOUR", "CONT", "HUSB", "WIFE", "CHIL", "ANCI"};
   std::set<std::pair<std::string, int>> allowances_used;
-  for (std::size_t i = 0; i < tag_tables[english].size(); ++i) {
-    const tag_entry& english_row = tag_tables[english][i];
+  for (std::size_t i = 0; i < table_of(english).size(); ++i) {
+    const tag_entry& english_row = table_of(english)[i];
     if (telling.count(english_row.tag) != 0) continue;
     if (std::string_view(english_row.name) == english_row.tag) continue;
     for (int language = french; language < language_count; ++language) {
-      if (!equals_ignoring_case(tag_tables[language][i].name, english_row.name)) continue;
+      if (!equals_ignoring_case(table_of(language)[i].name, english_row.name)) continue;
       auto allowed = same_word_as_english.find(english_row.name);
       bool is_allowed = allowed != same_word_as_english.end() && allowed->second.count(language) != 0;
-      EXPECT_TRUE(is_allowed) << english_row.tag << " in " << language_names[language] << " copies \""
+      EXPECT_TRUE(is_allowed) << english_row.tag << " in " << language_name(language) << " copies \""
                               << english_row.name << "\"";
       if (is_allowed) allowances_used.emplace(english_row.name, language);
     }
@@ -276,7 +280,7 @@ TEST(TagTables, TranslatedNamesAreNotEnglishCopies) {
   for (const auto& [word, languages] : same_word_as_english)
     for (int language : languages)
       EXPECT_EQ(allowances_used.count({word, language}), 1u)
-          << "\"" << word << "\" in " << language_names[language] << " is allowed but no longer used";
+          << "\"" << word << "\" in " << language_name(language) << " is allowed but no longer used";
 }
 
 // --- the start-up check ----------------------------------------------------
@@ -302,7 +306,8 @@ TEST(TagTableCheck, ReportsTheTableAndTagOfASwap) {
   for (const swap_case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + "/" + c.second + " in table " + std::to_string(c.table));
     tag_table_set copy = tag_tables;
-    std::swap(copy[c.table][row_index(c.first)], copy[c.table][row_index(c.second)]);
+    tag_table& swapped = copy[static_cast<std::size_t>(c.table)];
+    std::swap(swapped[row_index(c.first)], swapped[row_index(c.second)]);
     std::optional<tag_table_fault> fault = find_tag_table_fault(copy);
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->table, c.fault_table);

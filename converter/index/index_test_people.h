@@ -66,15 +66,6 @@ std::string xrefs(const Record* first) {
 }
 
 // Puts the settings back as they were when the test began.
-class option_guard {
- public:
-  option_guard() : saved_(options()) {}
-  ~option_guard() { options() = saved_; }
-  option_guard(const option_guard&) = delete;
-  option_guard& operator=(const option_guard&) = delete;
-
- private:
-  option_store saved_;
-};
+using option_guard = scoped_options;
 
 }  // namespace kfo::index_fixtures

@@ -103,7 +103,7 @@ void check_subtree(const index_node* node, const std::vector<std::int32_t>& limi
   }
   ASSERT_EQ(node->last, last->last);
   if (!limits.empty()) {
-    ASSERT_LE(count, static_cast<std::size_t>(limits[node->height - 1]));
+    ASSERT_LE(count, static_cast<std::size_t>(limits[static_cast<std::size_t>(node->height - 1)]));
   }
 }
 

@@ -5,15 +5,6 @@
 
 namespace kfo {
 
-namespace {
-
-// ceil(a / b) for b > 0, as the layout computes it.
-std::int32_t ceil_divide(std::int32_t a, std::int32_t b) {
-  return wrap32((std::int64_t{a} + b - 1) / b);
-}
-
-}  // namespace
-
 std::int32_t stable_hash(std::string_view identifier) {
   // |h * 32749 + c| stays below 2^31, but only just; the wider type keeps
   // the step clear of signed overflow without leaning on that margin.
@@ -28,10 +19,9 @@ std::int32_t stable_hash(std::string_view identifier) {
 object_place object_location(const char* identifier, std::int32_t serial,
                              std::int32_t number_of_individuals) {
   const option_store& o = options();
-  const bool directories_used = o.files_per_directory != 0;
   std::int32_t dirs = 1;
   std::int32_t files = 1;
-  if (directories_used) {
+  if (o.directories_used()) {
     dirs = o.number_of_directories;
     files = o.files_per_directory;
   } else if (o.individuals_per_file != 0) {

@@ -89,20 +89,12 @@ constexpr qualifier_row<change_info> change_rows[] = {
 
 }  // namespace
 
-void source_citation_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, citation_rows, KIND_SOURCE_CITATION);
-}
+const qualifier_table<source_citation> source_citation_qualifiers{citation_rows, KIND_SOURCE_CITATION};
 
-void source_data_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, data_rows, KIND_SOURCE_DATA);
-}
+const qualifier_table<source_data> source_data_qualifiers{data_rows, KIND_SOURCE_DATA};
 
-void repository_citation_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, repository_citation_rows, KIND_REPOSITORY_CITATION);
-}
+const qualifier_table<repository_citation> repository_citation_qualifiers{repository_citation_rows, KIND_REPOSITORY_CITATION};
 
-void change_info_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, change_rows, KIND_CHANGE_INFO);
-}
+const qualifier_table<change_info> change_info_qualifiers{change_rows, KIND_CHANGE_INFO};
 
 }  // namespace kfo

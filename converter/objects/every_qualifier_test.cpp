@@ -1,6 +1,7 @@
-// The case files of the whole object model: tests/fixtures/every_qualifier.tpl
-// walks every qualifier of every kind over every_structure.ged, and what it
-// prints must match the files in every_qualifier.expected. The steps the
+// The case files of the whole object model, the golden case
+// tests/golden/every_qualifier: every_qualifier.tpl walks every qualifier of
+// every kind over every_structure.ged, and what it prints must match the
+// pages in its expected/files/html. The steps the
 // converter takes before its phases (links, index order, serials, the two
 // index trees) are taken here by hand, with the flat page layout the case
 // files are written for.
@@ -21,7 +22,9 @@ namespace {
 
 using testing_support::output_error;
 
-std::string fixture_path(const std::string& name) { return std::string(KFO_SOURCE_DIR) + "/tests/fixtures/" + name; }
+std::string fixture_path(const std::string& name) {
+  return std::string(KFO_SOURCE_DIR) + "/tests/golden/every_qualifier/" + name;
+}
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -82,7 +85,7 @@ class every_qualifier : public testing_support::object_model_test {
     build_index_tree(persons_, db.individuals.first, persons, width, index_depth(persons, width));
     build_surname_index(surnames_, db.individuals.first, persons_, tree_width(options().surname_width));
 
-    run.set_url_maker(flat_url);
+    run.set_site_hooks(&flat_site_);
     run.set_global("HEADER", template_value::reference(KIND_HEADER, &db.header));
     std::FILE* file = std::fopen(fixture_path("every_qualifier.tpl").c_str(), "r");
     ASSERT_NE(file, nullptr);
@@ -106,10 +109,11 @@ class every_qualifier : public testing_support::object_model_test {
     return printed;
   }
 
-  std::string expected(const std::string& name) { return read_file(fixture_path("every_qualifier.expected/" + name)); }
+  std::string expected(const std::string& name) { return read_file(fixture_path("expected/files/html/" + name)); }
 
   index_tree persons_;
   surname_tree surnames_;
+  testing_support::test_site flat_site_{flat_url};
 
  private:
   std::unique_ptr<definition_list> program_;

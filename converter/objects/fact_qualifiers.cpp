@@ -145,24 +145,14 @@ constexpr qualifier_row<date_record> date_rows[] = {
 
 }  // namespace
 
-void event_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, event_rows, KIND_EVENT);
-}
+const qualifier_table<event_structure> event_qualifiers{event_rows, KIND_EVENT};
 
-void attribute_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, attribute_rows, KIND_ATTRIBUTE);
-}
+const qualifier_table<attribute_structure> attribute_qualifiers{attribute_rows, KIND_ATTRIBUTE};
 
-void ordinance_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, ordinance_rows, KIND_ORDINANCE);
-}
+const qualifier_table<ordinance_structure> ordinance_qualifiers{ordinance_rows, KIND_ORDINANCE};
 
-void place_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, place_rows, KIND_PLACE);
-}
+const qualifier_table<place_structure> place_qualifiers{place_rows, KIND_PLACE};
 
-void date_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, date_rows, KIND_DATE);
-}
+const qualifier_table<date_record> date_qualifiers{date_rows, KIND_DATE};
 
 }  // namespace kfo

@@ -69,12 +69,8 @@ constexpr qualifier_row<surname_index_node> surname_rows[] = {
 
 }  // namespace
 
-void index_node_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, index_rows, KIND_INDEX_NODE);
-}
+const qualifier_table<index_node> index_node_qualifiers{index_rows, KIND_INDEX_NODE};
 
-void surname_node_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, surname_rows, KIND_SURNAME_NODE);
-}
+const qualifier_table<surname_index_node> surname_node_qualifiers{surname_rows, KIND_SURNAME_NODE};
 
 }  // namespace kfo

@@ -1,47 +1,47 @@
-// The qualifier handlers of the kinds that stand for database records and
-// structures and for index nodes, one per kind. Each is called with a
-// present object only (the interpreter answers absent ones itself) and
-// pushes one value or ends the run.
+// The qualifier tables of the kinds that stand for database records and
+// structures and for index nodes, one per kind. Their handler (one
+// template, table_qualifier) is called with a present object only (the
+// interpreter answers absent ones itself) and pushes one value or ends the
+// run.
 #pragma once
 
-#include <string_view>
-
-#include "value.h"
+#include "index_tree.h"
+#include "qualifier_table.h"
+#include "records.h"
+#include "surname_index.h"
 
 namespace kfo {
 
-class interpreter;
-
 // Records (person_qualifiers.cpp, record_qualifiers.cpp).
-void individual_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void family_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void note_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void source_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void submitter_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void repository_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void header_qualifier(interpreter& run, template_value& subject, std::string_view name);
+extern const qualifier_table<individual_record> individual_qualifiers;
+extern const qualifier_table<family_record> family_qualifiers;
+extern const qualifier_table<note_structure> note_qualifiers;
+extern const qualifier_table<source_record> source_qualifiers;
+extern const qualifier_table<submitter_record> submitter_qualifiers;
+extern const qualifier_table<repository_record> repository_qualifiers;
+extern const qualifier_table<gedcom_header> header_qualifiers;
 
 // Facts (fact_qualifiers.cpp).
-void event_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void attribute_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void ordinance_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void place_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void date_qualifier(interpreter& run, template_value& subject, std::string_view name);
+extern const qualifier_table<event_structure> event_qualifiers;
+extern const qualifier_table<attribute_structure> attribute_qualifiers;
+extern const qualifier_table<ordinance_structure> ordinance_qualifiers;
+extern const qualifier_table<place_structure> place_qualifiers;
+extern const qualifier_table<date_record> date_qualifiers;
 
 // Names, texts and other small structures (text_qualifiers.cpp).
-void name_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void text_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void reference_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void address_qualifier(interpreter& run, template_value& subject, std::string_view name);
+extern const qualifier_table<name_structure> name_qualifiers;
+extern const qualifier_table<text_structure> text_qualifiers;
+extern const qualifier_table<reference_structure> reference_qualifiers;
+extern const qualifier_table<address_record> address_qualifiers;
 
 // Citations (citation_qualifiers.cpp).
-void source_citation_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void source_data_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void repository_citation_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void change_info_qualifier(interpreter& run, template_value& subject, std::string_view name);
+extern const qualifier_table<source_citation> source_citation_qualifiers;
+extern const qualifier_table<source_data> source_data_qualifiers;
+extern const qualifier_table<repository_citation> repository_citation_qualifiers;
+extern const qualifier_table<change_info> change_info_qualifiers;
 
 // The two index trees (index_qualifiers.cpp).
-void index_node_qualifier(interpreter& run, template_value& subject, std::string_view name);
-void surname_node_qualifier(interpreter& run, template_value& subject, std::string_view name);
+extern const qualifier_table<index_node> index_node_qualifiers;
+extern const qualifier_table<surname_index_node> surname_node_qualifiers;
 
 }  // namespace kfo

@@ -55,10 +55,12 @@ struct printed_case {
 
 class object_model_test : public database_test {
  protected:
+  test_site site{plain_url};
+
   void SetUp() override {
     database_test::SetUp();
     install_object_model(run);
-    run.set_url_maker(plain_url);
+    run.set_site_hooks(&site);
   }
 
   // Reads one GEDCOM text and resolves its links; what the builders

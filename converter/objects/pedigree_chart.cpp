@@ -18,9 +18,9 @@ constexpr int deepest_chart = 15;
 
 using bar_mask = std::uint16_t;
 
-bool has_bar(bar_mask bars, int level) { return (bars >> level & 1u) != 0; }
+bool has_bar(bar_mask bars, int level) { return (static_cast<unsigned>(bars) >> level & 1u) != 0; }
 
-bar_mask with_bar(bar_mask bars, int level) { return static_cast<bar_mask>(bars | 1u << level); }
+bar_mask with_bar(bar_mask bars, int level) { return static_cast<bar_mask>(static_cast<unsigned>(bars) | 1u << level); }
 
 // A link that leads to the shared empty record gives no person.
 const individual_record* person_at(const cross_reference* link) {

@@ -145,12 +145,8 @@ constexpr qualifier_row<family_record> family_rows[] = {
 
 }  // namespace
 
-void individual_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, individual_rows, KIND_INDIVIDUAL);
-}
+const qualifier_table<individual_record> individual_qualifiers{individual_rows, KIND_INDIVIDUAL};
 
-void family_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, family_rows, KIND_FAMILY);
-}
+const qualifier_table<family_record> family_qualifiers{family_rows, KIND_FAMILY};
 
 }  // namespace kfo

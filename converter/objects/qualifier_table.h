@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "bytes.h"
@@ -121,18 +122,25 @@ template_value answer_row(interpreter& run, const T& object, const qualifier_row
   return row.compute(run, object);
 }
 
-// The body of every table-driven handler: pushes the answer of the row
+// One kind's table: its rows, and the kind whose unrecognised-qualifier
+// error a name outside them raises.
+template <class T>
+struct qualifier_table {
+  std::span<const qualifier_row<T>> rows;
+  kind_code kind;
+};
+
+// The handler of every table-driven kind: pushes the answer of the row
 // named `name`, or ends the run with the kind's unrecognised-qualifier error.
-template <class T, std::size_t N>
-void answer_qualifier(interpreter& run, const template_value& subject, std::string_view name,
-                      const qualifier_row<T> (&rows)[N], kind_code kind) {
+template <class T, const qualifier_table<T>& Table>
+void table_qualifier(interpreter& run, template_value& subject, std::string_view name) {
   const T& object = *static_cast<const T*>(subject.object());
-  for (const qualifier_row<T>& row : rows) {
+  for (const qualifier_row<T>& row : Table.rows) {
     if (!equals_ignoring_case(name, row.name)) continue;
     run.push(answer_row(run, object, row));
     return;
   }
-  run.unrecognized_qualifier(kind);
+  run.unrecognized_qualifier(Table.kind);
 }
 
 // FIRST of a record or structure: the value itself.

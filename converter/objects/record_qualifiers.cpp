@@ -105,24 +105,14 @@ constexpr qualifier_row<gedcom_header> header_rows[] = {
 
 }  // namespace
 
-void note_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, note_rows, KIND_NOTE);
-}
+const qualifier_table<note_structure> note_qualifiers{note_rows, KIND_NOTE};
 
-void source_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, source_rows, KIND_SOURCE);
-}
+const qualifier_table<source_record> source_qualifiers{source_rows, KIND_SOURCE};
 
-void submitter_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, submitter_rows, KIND_SUBMITTER);
-}
+const qualifier_table<submitter_record> submitter_qualifiers{submitter_rows, KIND_SUBMITTER};
 
-void repository_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, repository_rows, KIND_REPOSITORY);
-}
+const qualifier_table<repository_record> repository_qualifiers{repository_rows, KIND_REPOSITORY};
 
-void header_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, header_rows, KIND_HEADER);
-}
+const qualifier_table<gedcom_header> header_qualifiers{header_rows, KIND_HEADER};
 
 }  // namespace kfo

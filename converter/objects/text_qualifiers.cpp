@@ -103,20 +103,12 @@ constexpr qualifier_row<address_record> address_rows[] = {
 
 }  // namespace
 
-void name_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, name_rows, KIND_NAME);
-}
+const qualifier_table<name_structure> name_qualifiers{name_rows, KIND_NAME};
 
-void text_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, text_rows, KIND_TEXT);
-}
+const qualifier_table<text_structure> text_qualifiers{text_rows, KIND_TEXT};
 
-void reference_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, reference_rows, KIND_REFERENCE);
-}
+const qualifier_table<reference_structure> reference_qualifiers{reference_rows, KIND_REFERENCE};
 
-void address_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  answer_qualifier(run, subject, name, address_rows, KIND_ADDRESS);
-}
+const qualifier_table<address_record> address_qualifiers{address_rows, KIND_ADDRESS};
 
 }  // namespace kfo

@@ -3,7 +3,6 @@
 
 #include "bytes.h"
 #include "interpreter.h"
-#include "option_store.h"
 
 namespace kfo {
 
@@ -226,24 +225,10 @@ void interpreter::evaluate_name(std::string_view name, std::size_t frame) {
   push(template_value::integer(0));
 }
 
-// Names that no variable holds but that evaluation computes; a binding or a
+// Names that no variable holds but that the site computes; a binding or a
 // global of the same name hides them.
 bool interpreter::computed_name(std::string_view name) {
-  if (name == "PATH_TO_ROOT") {
-    bool in_subdirectory = options().files_per_directory != 0 && !top_level_page_;
-    push(template_value::string(in_subdirectory ? "../" : ""));
-    return true;
-  }
-  if (url_maker_ == nullptr) return false;
-  if (name == "PERSONS_URL") {
-    push(make_url(template_value::string("persons")));
-    return true;
-  }
-  if (name == "SURNAMES_URL") {
-    push(make_url(template_value::string("surnames")));
-    return true;
-  }
-  return false;
+  return site_ != nullptr && site_->push_computed_name(*this, name);
 }
 
 }  // namespace kfo

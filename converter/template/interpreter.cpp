@@ -3,7 +3,6 @@
 #include "link_qualifiers.h"
 #include "reporter.h"
 #include "string_qualifiers.h"
-#include "template_name.h"
 
 namespace kfo {
 
@@ -26,41 +25,16 @@ void interpreter::close_output() {
 
 // --- Routines -------------------------------------------------------------
 
-// The index is rebuilt only when the list differs from the one indexed
-// last. Comparing each definition's address and name keeps a list that was
-// freed and replaced by another at the same address from being mistaken
-// for it, without an allocation per page.
-void interpreter::index_routines(const definition_list& routines) {
-  bool same = routines_.list == &routines;
-  std::size_t i = 0;
-  for (const definition* d = routines.head(); same && d != nullptr; d = d->next, ++i)
-    same = i < routines_.order.size() && routines_.order[i].first == d && routines_.order[i].second == d->name;
-  if (same && i == routines_.order.size()) return;
-
-  routines_.list = &routines;
-  routines_.order.clear();
-  routines_.by_name.clear();
-  for (const definition* d = routines.head(); d != nullptr; d = d->next) {
-    routines_.order.emplace_back(d, d->name);
-    routines_.by_name.emplace(d->name, d);  // keeps the first of a name
-  }
-}
-
-const definition* interpreter::find_routine(std::string_view name) const {
-  auto found = routines_.by_name.find(name);
-  return found == routines_.by_name.end() ? nullptr : found->second;
-}
-
-bool interpreter::routine_defined(const definition_list& routines, std::string_view name) {
-  index_routines(routines);
-  return find_routine(name) != nullptr;
+bool interpreter::routine_defined(const definition_list& routines, std::string_view name) const {
+  return routines.find(name) != nullptr;
 }
 
 void interpreter::run_routine(const definition_list& routines, std::string_view name, output_sink out) {
   close_output();
   output_ = out;
-  index_routines(routines);
-  const definition* routine = find_routine(name);
+  running_ = &routines;
+  template_name_ = routines.template_name();
+  const definition* routine = routines.find(name);
   if (routine == nullptr) fatal_output_error(undefined_routine_message);
   std::size_t frame = open_frame(*routine);
   while (stack_depth_ > 0) pop();
@@ -144,8 +118,8 @@ link_view interpreter::read_link(const void* link) const {
 }
 
 template_value interpreter::make_url(template_value subject) {
-  if (url_maker_ == nullptr) return template_value::null_string();
-  return url_maker_(*this, std::move(subject));
+  if (site_ == nullptr) return template_value::null_string();
+  return site_->make_url(*this, std::move(subject));
 }
 
 // --- Output ---------------------------------------------------------------
@@ -172,8 +146,7 @@ const output_sink* interpreter::destination() {
 
 namespace {
 
-std::string output_error_text(std::string_view message, std::int16_t line) {
-  std::string_view name = current_template_name();
+std::string output_error_text(std::string_view name, std::string_view message, std::int16_t line) {
   return format("Output error (%.*s template line %d): %.*s\n", static_cast<int>(name.size()), name.data(),
                 static_cast<int>(line), static_cast<int>(message.size()), message.data());
 }
@@ -182,11 +155,11 @@ std::string output_error_text(std::string_view message, std::int16_t line) {
 
 void interpreter::report_output_error(std::string_view message, bool fatal) {
   if (fatal) fatal_output_error(message);
-  report().warn(output_error_text(message, current_line_));
+  report().warn(output_error_text(template_name_, message, current_line_));
 }
 
 void interpreter::fatal_output_error(std::string_view message) {
-  std::string text = output_error_text(message, current_line_);
+  std::string text = output_error_text(template_name_, message, current_line_);
   report().error_file_only(text);
   report().fatal(text);
 }

@@ -6,8 +6,9 @@
 // The language knows values, never the data behind them. What lies beyond
 // strings and integers reaches it through hooks that other libraries
 // install: one qualifier handler per value kind, the reader of
-// cross_reference links, URL construction, the pedigree chart and the
-// option hook that every assignment to a global passes.
+// cross_reference links, the site (links, the names computed from the page
+// being written, the pedigree depth), the pedigree chart and the option
+// hook that every assignment to a global passes.
 #pragma once
 
 #include <array>
@@ -37,8 +38,20 @@ using qualifier_handler = void (*)(interpreter& run, template_value& subject, st
 // name and the value the variable now holds.
 using option_hook = void (*)(interpreter& run, std::string_view name, const template_value& value);
 
-// URL construction: consumes the subject and returns a string value.
-using url_maker = template_value (*)(interpreter& run, template_value subject);
+// The site that the output program writes, as the language sees it. The
+// driver installs one; the language itself knows no page and no layout.
+class site_hooks {
+ public:
+  virtual ~site_hooks() = default;
+  // The address of an object's page from the page being written: consumes
+  // the subject and returns a string value, or ends the run.
+  virtual template_value make_url(interpreter& run, template_value subject) = 0;
+  // A name that no variable holds but the site computes (PATH_TO_ROOT,
+  // PERSONS_URL ...): pushes its value and answers true, or answers false.
+  virtual bool push_computed_name(interpreter& run, std::string_view name) = 0;
+  // Generations of a pedigree chart; 0 draws none.
+  virtual int pedigree_depth() const = 0;
+};
 
 // Draws the ancestor chart of `individual` (null for an absent one) with
 // `depth` generations into run.destination().
@@ -78,20 +91,24 @@ class interpreter {
   void install_qualifier_handler(kind_code kind, qualifier_handler handler);
   void set_link_reader(link_reader reader) { link_reader_ = reader; }
   void set_option_hook(option_hook hook) { option_hook_ = hook; }
-  // Without a URL maker, PERSONS_URL and SURNAMES_URL are not computed.
-  void set_url_maker(url_maker maker) { url_maker_ = maker; }
+  // Without a site, URLs are null strings, the site's computed names read
+  // as unset names do, and pedigree charts are not drawn. `site` must
+  // outlive its use.
+  void set_site_hooks(site_hooks* site) { site_ = site; }
   void set_pedigree_writer(pedigree_writer writer) { pedigree_writer_ = writer; }
 
   // --- Run state set by the driver ---------------------------------------
   // The page file the next routine's first output creates; "" for none.
   void set_pending_output_file(std::string path) { pending_output_file_ = std::move(path); }
   const std::string& pending_output_file() const { return pending_output_file_; }
-  void set_top_level_page(bool top) { top_level_page_ = top; }
-  bool top_level_page() const { return top_level_page_; }
   // While on, assignments create globals without a warning.
   void set_initialisation_mode(bool on) { initialisation_mode_ = on; }
   bool initialisation_mode() const { return initialisation_mode_; }
   std::int16_t current_line() const { return current_line_; }
+  // The word that names the template in run-time errors: that of the
+  // definition list run last ("options", "output"), "built-in" before any.
+  const std::string& template_name() const { return template_name_; }
+  void set_template_name(std::string_view name) { template_name_ = name; }
   // Closes the page file that the last routine created, if any.
   void close_output();
 
@@ -100,7 +117,7 @@ class interpreter {
   // the first output creates the pending file), binds the formals from the
   // value stack, empties it and runs the routine.
   void run_routine(const definition_list& routines, std::string_view name, output_sink out = output_sink());
-  bool routine_defined(const definition_list& routines, std::string_view name);
+  bool routine_defined(const definition_list& routines, std::string_view name) const;
 
   // --- Values ------------------------------------------------------------
   void push(template_value&& value);
@@ -122,7 +139,7 @@ class interpreter {
   void dispatch_qualifier(template_value& subject, std::string_view name);
   // Pops a value and answers it as a condition.
   bool pop_condition();
-  // The address of an object's page (fatal without a URL maker).
+  // The address of an object's page (the null string without a site).
   template_value make_url(template_value subject);
   link_view read_link(const void* link) const;
 
@@ -155,16 +172,6 @@ class interpreter {
   };
   using global_table = std::unordered_map<std::string, template_value, name_hash, std::equal_to<>>;
 
-  // Routines of the list now running, by name; the first definition of a
-  // name wins, as a walk from the head would find.
-  struct routine_index {
-    const definition_list* list = nullptr;
-    std::vector<std::pair<const definition*, std::string>> order;
-    std::unordered_map<std::string, const definition*, name_hash, std::equal_to<>> by_name;
-  };
-
-  void index_routines(const definition_list& routines);
-  const definition* find_routine(std::string_view name) const;
   std::size_t open_frame(const definition& routine);
   void close_frame(std::size_t base);
 
@@ -194,20 +201,20 @@ class interpreter {
   std::size_t stack_depth_ = 0;
   std::vector<binding> bindings_;
   global_table globals_;
-  routine_index routines_;
+  const definition_list* running_ = nullptr;  // whose routines calls reach
   int call_depth_ = 0;
   int open_chains_ = 0;
 
   std::array<qualifier_handler, kind_code_count> qualifier_handlers_{};
   link_reader link_reader_ = nullptr;
   option_hook option_hook_ = nullptr;
-  url_maker url_maker_ = nullptr;
+  site_hooks* site_ = nullptr;
   pedigree_writer pedigree_writer_ = nullptr;
 
   std::int16_t current_line_ = 0;
   bool initialisation_mode_ = false;
-  bool top_level_page_ = false;
   std::string pending_output_file_;
+  std::string template_name_ = "built-in";
   output_sink output_;
   struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -229,26 +229,14 @@ template_value bracket_url(interpreter&, template_value subject) {
   return template_value::string("<" + subject.take_text() + ">");
 }
 
-TEST(TemplateComputedNames, PathToRootFollowsTheLayoutAndThePage) {
-  std::int32_t saved = options().files_per_directory;
-  interpreter run;
-  const char* text = "define main { print \"[\" PATH_TO_ROOT \"]\" ; }";
-  options().files_per_directory = 100;
-  EXPECT_EQ(run_program(run, text).output, "[../]\n");
-  run.set_top_level_page(true);
-  EXPECT_EQ(run_program(run, text).output, "[]\n");
-  run.set_top_level_page(false);
-  options().files_per_directory = 0;
-  EXPECT_EQ(run_program(run, text).output, "[]\n");
-  options().files_per_directory = saved;
-}
-
-TEST(TemplateComputedNames, UrlsComeFromTheUrlMakerAndVariablesHideThem) {
+TEST(TemplateComputedNames, UrlsComeFromTheSiteAndVariablesHideThem) {
   interpreter run;
   run.set_initialisation_mode(true);
-  const char* text = "define main { print PERSONS_URL \" \" SURNAMES_URL ; }";
-  EXPECT_EQ(run_program(run, text).output, "0 0\n");
-  run.set_url_maker(bracket_url);
+  const char* text = "define main { print PERSONS_URL \" \" SURNAMES_URL \" \" PATH_TO_ROOT ; }";
+  EXPECT_EQ(run_program(run, text).output, "0 0 0\n");
+  testing_support::test_site site(bracket_url);
+  run.set_site_hooks(&site);
+  text = "define main { print PERSONS_URL \" \" SURNAMES_URL ; }";
   EXPECT_EQ(run_program(run, text).output, "<persons> <surnames>\n");
   run.set_global("PERSONS_URL", template_value::string("mine"));
   EXPECT_EQ(run_program(run, text).output, "mine <surnames>\n");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "interpreter.h"
+#include "option_store.h"
 #include "reporter.h"
 #include "syntax_tree.h"
 #include "template_source.h"
@@ -67,6 +68,28 @@ inline void run_to_the_end(std::string_view text, std::string_view routine = "ma
   interpreter run;
   run_to_the_end(run, text, routine);
 }
+
+// A stand-in for the converter's site: links come from `link`, PERSONS_URL
+// and SURNAMES_URL are the links of "persons" and "surnames", and charts
+// are as deep as PEDIGREE_DEPTH says.
+class test_site final : public site_hooks {
+ public:
+  using link_function = template_value (*)(interpreter& run, template_value subject);
+  explicit test_site(link_function link) : link_(link) {}
+
+  template_value make_url(interpreter& run, template_value subject) override {
+    return link_(run, std::move(subject));
+  }
+  bool push_computed_name(interpreter& run, std::string_view name) override {
+    if (name != "PERSONS_URL" && name != "SURNAMES_URL") return false;
+    run.push(link_(run, template_value::string(name == "PERSONS_URL" ? "persons" : "surnames")));
+    return true;
+  }
+  int pedigree_depth() const override { return options().pedigree_depth; }
+
+ private:
+  link_function link_;
+};
 
 inline std::string output_error(int line, std::string_view message) {
   return "Output error (output template line " + std::to_string(line) + "): " + std::string(message) + "\n";

@@ -14,7 +14,7 @@
 #include "option_store.h"
 #include "option_variables.h"
 #include "reporter.h"
-#include "tag_table.h"
+#include "language_names.h"
 
 namespace kfo {
 
@@ -213,10 +213,10 @@ void check_option_variable(interpreter& run, std::string_view name, const templa
   const auto& rows = option_rows();
   auto found = rows.find(name);
   if (found == rows.end()) return;
-  if (auto row = std::get_if<const integer_option*>(&found->second))
-    check_integer(run, **row, value);
-  else if (auto row = std::get_if<const text_option*>(&found->second))
-    check_text(run, **row, value);
+  if (auto integer_row = std::get_if<const integer_option*>(&found->second))
+    check_integer(run, **integer_row, value);
+  else if (auto text_row = std::get_if<const text_option*>(&found->second))
+    check_text(run, **text_row, value);
   else
     std::get<const special_option*>(found->second)->check(run, value);
 }

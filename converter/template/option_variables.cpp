@@ -63,7 +63,10 @@ constexpr default_variable start_up_list[] = {
 
 void install_option_variables(interpreter& run) {
   run.set_option_hook(check_option_variable);
-  options().assign_character_set = [&run](std::string_view value) {
+}
+
+character_set_assignment character_set_variable(interpreter& run) {
+  return [&run](std::string_view value) {
     run.push(template_value::string(value));
     run.assign_global("CHARACTER_SET");
   };

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "character_set.h"
 #include "interpreter.h"
 #include "value.h"
 
@@ -31,11 +32,13 @@ namespace kfo {
 // The start-up text of VERSION, also the driver's banner.
 inline constexpr const char* version_text = "KINFOLIO v3.5e-WIN31 (Sep 26 1998)";
 
-// Makes `run` check option assignments (set_option_hook) and points
-// options().assign_character_set at the variable CHARACTER_SET of `run`,
-// so a GEDCOM header's CHAR line passes the same check and lock. `run`
-// must outlive every later GEDCOM read.
+// Makes `run` check option assignments (set_option_hook).
 void install_option_variables(interpreter& run);
+
+// The assignment of a GEDCOM file's character set to the variable
+// CHARACTER_SET of `run`, so that it passes the same check and lock as a
+// template's. `run` must outlive the GEDCOM reads it serves.
+character_set_assignment character_set_variable(interpreter& run);
 
 // The hook itself, for an interpreter that wants the checks alone.
 void check_option_variable(interpreter& run, std::string_view name, const template_value& value);

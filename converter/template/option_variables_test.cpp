@@ -19,7 +19,6 @@
 #include "interpreter_test_support.h"
 #include "option_store.h"
 #include "reporter.h"
-#include "template_name.h"
 
 namespace kfo {
 namespace {
@@ -43,7 +42,6 @@ class OptionVariables : public ::testing::Test {
  protected:
   void SetUp() override {
     options() = option_store{};
-    set_template_name("built-in");
     std::setlocale(LC_ALL, "C");
     install_option_variables(run);
     run.set_initialisation_mode(true);
@@ -304,13 +302,13 @@ TEST_F(OptionVariables, FirstCharacterSetChoosesAndTheHeaderOnlyChangesTheVariab
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   EXPECT_TRUE(options().character_set_locked);
 
-  options().assign_character_set("IBMPC");
+  character_set_variable(run)("IBMPC");
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   EXPECT_EQ(global_text("CHARACTER_SET"), "IBMPC");
 }
 
 TEST_F(OptionVariables, HeaderCharacterSetChoosesWhenNothingChoseBefore) {
-  options().assign_character_set("IBMPC");
+  character_set_variable(run)("IBMPC");
   EXPECT_EQ(options().input_filter, input_filter_kind::ibm_pc);
   EXPECT_EQ(global_text("CHARACTER_SET"), "IBMPC");
 }

@@ -228,12 +228,15 @@ class TemplatePedigree : public TemplatePageFile {
     TemplatePageFile::TearDown();
   }
   std::int16_t saved_depth_ = 0;
+  // Where the chart's depth comes from; no link is made here.
+  testing_support::test_site site_{[](interpreter&, template_value) { return template_value::null_string(); }};
 };
 
 TEST_F(TemplatePedigree, DrawsTheFirstArgumentIntoThePage) {
   int person = 0;
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
+  run.set_site_hooks(&site_);
   options().pedigree_depth = 3;
   fs::path page = directory_ / "page.htm";
   run.push(template_value::reference(KIND_INDIVIDUAL, &person));
@@ -249,6 +252,7 @@ TEST_F(TemplatePedigree, DrawsTheFirstArgumentIntoThePage) {
 TEST_F(TemplatePedigree, DepthZeroDrawsNothingAndCreatesNoPage) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
+  run.set_site_hooks(&site_);
   options().pedigree_depth = 0;
   fs::path page = directory_ / "page.htm";
   run.push(template_value::reference(KIND_INDIVIDUAL, nullptr));
@@ -261,6 +265,7 @@ TEST_F(TemplatePedigree, DepthZeroDrawsNothingAndCreatesNoPage) {
 TEST_F(TemplatePedigree, RoutineOfThatNameTakesPrecedence) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
+  run.set_site_hooks(&site_);
   options().pedigree_depth = 2;
   run_result result = run_program(run, "define main { pedigree 5 ; }\ndefine pedigree x { print \"own \" x ; }");
   EXPECT_EQ(pedigree_seen.calls, 0);

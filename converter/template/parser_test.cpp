@@ -8,9 +8,7 @@
 #include "syntax_dump.h"
 #include "syntax_tree.h"
 #include "template_fuzz.h"
-#include "template_name.h"
 #include "template_source.h"
-#include "xref_hash.h"
 
 namespace kfo {
 namespace {
@@ -225,15 +223,6 @@ TEST(tree_shape, statements_carry_the_line_of_their_first_token) {
             "    string \"f\"\n");
 }
 
-TEST(tree_shape, names_are_hashed_for_lookups) {
-  parse_outcome outcome = parse_text("define do_individuals_ { pedigree i ; }");
-  ASSERT_NE(outcome.tree, nullptr);
-  const definition* d = outcome.tree->head();
-  EXPECT_EQ(d->hash, xref_hash("do_individuals_"));
-  EXPECT_EQ(d->body->call->hash, xref_hash("pedigree"));
-  EXPECT_NE(d->hash, d->body->call->hash);
-}
-
 // --- Precedence ----------------------------------------------------------
 
 // An expression as one parenthesised line: (op left right).
@@ -378,7 +367,6 @@ TEST(syntax_error_message, names_the_template_being_parsed) {
   parse_outcome outcome = parse_text("define set_options {\n set A to ;\n}\n", "options");
   EXPECT_EQ(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, "Error: syntax error at options template line 2\n");
-  EXPECT_EQ(current_template_name(), "options");
 }
 
 TEST(syntax_error_message, an_unclosed_string_is_scanned_as_tokens) {
@@ -478,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
         deep_case{"sums_400", assignment_of("a" + repeated(" + a", 400)), true},
         deep_case{"right_nested_sums_100000", assignment_of(repeated("a + (", 100000) + "a" + repeated(")", 100000)),
                   false}),
-    [](const testing::TestParamInfo<deep_case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<deep_case>& test_case) { return std::string(test_case.param.name); });
 
 TEST(chains, one_hundred_thousand_statements_in_one_block_are_accepted) {
   parse_outcome outcome = parse_text("define f {\n" + repeated("x ;\n", 100000) + "}\n");
@@ -508,7 +496,7 @@ TEST(chains, ten_thousand_definitions_are_accepted_in_written_order) {
   }
   EXPECT_EQ(count, 10000);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->hash, xref_hash("r9999"));
+  EXPECT_EQ(outcome.tree->find("r9999"), last);
 }
 
 TEST(chains, long_print_and_call_lists_are_accepted) {
@@ -559,7 +547,6 @@ TEST(hostile_input, random_token_soup_does_not_crash_the_parser) {
 }
 
 TEST(fuzz_entry, answers_whether_a_definition_list_results) {
-  set_template_name("output");
   std::string console;
   report().capture(&console, nullptr);
   EXPECT_TRUE(parse_template_text("define f { print 1 ; }"));

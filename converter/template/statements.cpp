@@ -1,7 +1,6 @@
 // Statement execution: calls, assignments, if, while and for. The output
 // statements are in output_statements.cpp.
 #include "interpreter.h"
-#include "option_store.h"
 
 namespace kfo {
 
@@ -54,7 +53,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
 void interpreter::execute_call(const call_statement& call, std::size_t frame) {
-  const definition* callee = find_routine(call.routine);
+  const definition* callee = running_->find(call.routine);
   if (callee == nullptr) {
     if (call.routine == builtin_pedigree) {
       execute_pedigree(call, frame);
@@ -80,7 +79,7 @@ void interpreter::execute_pedigree(const call_statement& call, std::size_t frame
     evaluate(*actual->value, frame);
   template_value person = pop();
   if (person.kind() != KIND_INDIVIDUAL) fatal_output_error("Pedigree called with argument not an individual");
-  int depth = options().pedigree_depth;
+  const int depth = site_ != nullptr ? site_->pedigree_depth() : 0;
   if (depth == 0 || pedigree_writer_ == nullptr) return;
   if (destination() == nullptr) return;
   pedigree_writer_(*this, person.object(), depth);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kfo {
 
@@ -96,7 +97,6 @@ enum class statement_kind : std::int16_t {
 
 struct call_statement {
   std::string routine;
-  std::uint16_t hash = 0;  // xref_hash of `routine`, as in definition::hash
   // Last actual first. Evaluating the list from its head pushes the last
   // actual first, so that the first formal pops the first actual.
   const expression_list* actuals = nullptr;
@@ -152,7 +152,6 @@ struct statement {
 
 struct definition {
   std::string name;
-  std::uint16_t hash = 0;  // xref_hash(name): spares name comparisons in lookups
   const name_list* formals = nullptr;
   const name_list* locals = nullptr;
   const statement* body = nullptr;
@@ -169,11 +168,23 @@ class definition_list {
 
   // The first definition, in written order; never nullptr once parsed.
   const definition* head() const { return head_; }
+  // The word that names the template in messages: "options", "output".
+  const std::string& template_name() const { return template_name_; }
+  // The routine of that name, or nullptr; the first definition of a name
+  // wins, as a walk from the head would find.
+  const definition* find(std::string_view name) const {
+    auto found = by_name_.find(name);
+    return found == by_name_.end() ? nullptr : found->second;
+  }
 
  private:
   friend class template_parser;
 
   const definition* head_ = nullptr;
+  std::string template_name_;
+  // Built as the definitions are parsed; the names are the nodes' own,
+  // which stay where they are (a deque does not move its elements).
+  std::unordered_map<std::string_view, const definition*> by_name_;
   std::deque<definition> definitions_;
   std::deque<name_list> names_;
   std::deque<statement> statements_;
@@ -197,7 +208,7 @@ constexpr int max_nesting_depth = 500;
 
 // Parses a whole template; nullptr (after the error message) when the parse
 // fails or when the template has no definitions ("no definition list").
-// Sets the template name of messages (template_name.h) to `template_name`.
+// `template_name` ("options", "output") names the template in messages.
 std::unique_ptr<definition_list> parse_template(template_source& source, std::string_view template_name);
 
 }  // namespace kfo

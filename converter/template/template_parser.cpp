@@ -15,10 +15,8 @@
 
 #include "reporter.h"
 #include "syntax_tree.h"
-#include "template_name.h"
 #include "template_scanner.h"
 #include "template_source.h"
-#include "xref_hash.h"
 
 namespace kfo {
 
@@ -103,7 +101,12 @@ bool begins_atomic_expression(token_code code) {
 
 class template_parser {
  public:
-  template_parser(std::string_view text, definition_list& tree) : scanner_(text), tree_(tree) {}
+  // `template_name` names the template in syntax errors, and in the
+  // run-time errors of its routines.
+  template_parser(std::string_view text, definition_list& tree, std::string_view template_name)
+      : scanner_(text), tree_(tree) {
+    tree_.template_name_ = template_name;
+  }
 
   // True when the whole text matched; the definitions hang from tree_.
   bool parse();
@@ -169,8 +172,8 @@ class template_parser {
 void template_parser::fail(const char* words) {
   if (failed_) return;
   failed_ = true;
-  report().warn(format("Error: %s at %s template line %d\n", words,
-                       std::string(current_template_name()).c_str(), static_cast<int>(scanner_.line())));
+  report().warn(format("Error: %s at %s template line %d\n", words, tree_.template_name().c_str(),
+                       static_cast<int>(scanner_.line())));
 }
 
 bool template_parser::expect(token_code code) {
@@ -221,6 +224,7 @@ bool template_parser::parse_definitions() {
     definition* d = parse_definition();
     if (d == nullptr) return false;
     append_to_chain(tree_.head_, tail, d);
+    tree_.by_name_.emplace(d->name, d);  // keeps the first of a name
   }
   return expect(T_END_OF_INPUT);
 }
@@ -231,7 +235,6 @@ definition* template_parser::parse_definition() {
   definition* d = make(tree_.definitions_);
   advance();
   if (!expect_identifier(d->name)) return nullptr;
-  d->hash = static_cast<std::uint16_t>(xref_hash(d->name));
   d->formals = parse_formals();
   if (at(T_LOCAL)) {
     advance();
@@ -317,7 +320,6 @@ statement* template_parser::parse_statement() {
 call_statement* template_parser::parse_call_statement() {
   call_statement* call = make(tree_.calls_);
   call->routine = std::move(current_.text);
-  call->hash = static_cast<std::uint16_t>(xref_hash(call->routine));
   advance();
   call->actuals = parse_actuals();
   if (failed_ || !expect(T_SEMI)) return nullptr;
@@ -561,9 +563,8 @@ template_parser::parsed_variable template_parser::parse_variable() {
 }
 
 std::unique_ptr<definition_list> parse_template(template_source& source, std::string_view template_name) {
-  set_template_name(template_name);
   auto tree = std::make_unique<definition_list>();
-  template_parser parser(source.text(), *tree);
+  template_parser parser(source.text(), *tree, template_name);
   if (!parser.parse() || tree->head() == nullptr) return nullptr;
   return tree;
 }

@@ -45,4 +45,11 @@ void choose_character_set(std::string_view value) {
   settings.input_filter = input_filter_kind::plain;
 }
 
+void assign_character_set(const character_set_assignment& assign, std::string_view value) {
+  if (assign)
+    assign(value);
+  else
+    choose_character_set(value);
+}
+
 }  // namespace kfo

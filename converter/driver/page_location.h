@@ -1,0 +1,63 @@
+// Where the page that shows an object lies. The phases name the file they
+// write from it and make_url links to it, so a link always leads to the
+// file that its page was written to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "index_tree.h"
+#include "object_location.h"
+#include "records.h"
+#include "surname_index.h"
+
+namespace kfo {
+
+struct page_location {
+  std::string directory;              // "" for the top directory
+  std::string file;                   // "" for the page being written
+  std::optional<std::string> anchor;  // what follows "#", when a link has one
+};
+
+// The settings a location depends on, read from the option store at one
+// moment: a phase takes them once, a link each time it is made.
+struct site_layout {
+  bool directories_used = false;
+  std::int32_t individuals_per_file = 0;
+  std::int32_t sources_per_file = 0;
+  std::int32_t notes_per_file = 0;
+  // Sizes the files of object_location when no directories are used.
+  std::int32_t number_of_individuals = 0;
+
+  static site_layout current(std::int32_t number_of_individuals);
+};
+
+// An absent record (nullptr) lies at (0, 0) and has no identifier.
+object_place place_of(const site_layout& layout, const individual_record* person);
+object_place place_of(const site_layout& layout, const family_record* family);
+
+// The page of a record at `place`: g%07ld / f%07ld in d%04d, or a page of
+// its own named by its identifier when INDIVIDUALS_PER_FILE is 0. An
+// individual on a shared page is found by the anchor of its identifier; a
+// family link has no anchor.
+page_location individual_page(const site_layout& layout, const individual_record* person, object_place place);
+page_location family_page(const site_layout& layout, const family_record* family, object_place place);
+
+// The page of an inner index node: the top page for node 0 (persons,
+// surnames), else ind%04d / sur%04d, in the directory index when
+// directories are used.
+page_location index_page(const site_layout& layout, std::int32_t node_number);
+page_location surname_page(const site_layout& layout, std::int32_t node_number);
+
+// The page of a source or a note record: the single page (sources, notes),
+// or sou%04ld / not%04ld of (serial - 1) / per file, in sources/ or notes/
+// when directories are used. The anchor is the identifier, when there is
+// one. The page of serial 0 (an absent record) is sou / not.
+page_location source_page(const site_layout& layout, const source_record* source);
+page_location note_page(const site_layout& layout, const note_structure* note);
+
+// A page of the top directory named by a string ("persons").
+page_location named_page(std::string_view name);
+
+}  // namespace kfo

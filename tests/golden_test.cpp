@@ -1,0 +1,122 @@
+// Golden cases: each folder of tests/golden is one run of kfo. It holds the
+// run's input files (GEDCOM files, output programs, include files), its
+// arguments in the file args (one argument per line, taken as written),
+// and in expected/ what the run must leave: its exit status (status), what
+// it wrote on standard output and standard error (stdout, stderr) and every
+// file it wrote, below expected/files at its path in the run's directory.
+//
+// With KFO_ACCEPT=1 in the environment every case rewrites its expected/
+// from what its run did instead of comparing, so that an intended change of
+// the output is reviewed as a diff of the expected files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kfo_runner.h"
+
+namespace kfo_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path golden_root = fs::path(KFO_SOURCE_DIR) / "tests" / "golden";
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool accepting() {
+  const char* accept = std::getenv("KFO_ACCEPT");
+  return accept != nullptr && std::string(accept) == "1";
+}
+
+std::vector<std::string> case_names() {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(golden_root, missing))
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> read_arguments(const fs::path& file) {
+  std::vector<std::string> arguments;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) arguments.push_back(line);
+  return arguments;
+}
+
+// Every regular file below `root`, relative to it, in sorted order.
+std::vector<std::string> files_below(const fs::path& root) {
+  std::vector<std::string> names;
+  if (!fs::is_directory(root)) return names;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), root).generic_string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class golden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(golden, run_leaves_the_expected_files) {
+  const fs::path folder = golden_root / GetParam();
+  const fs::path expected = folder / "expected";
+  ASSERT_TRUE(fs::is_regular_file(folder / "args")) << folder << " has no args file";
+
+  // The inputs: everything in the folder but args and expected/.
+  kfo_sandbox box;
+  std::set<std::string> inputs;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::path relative = fs::relative(entry.path(), folder);
+    if (*relative.begin() == "expected" || relative == "args" || !entry.is_regular_file()) continue;
+    box.write(relative.generic_string(), slurp(entry.path()));
+    inputs.insert(relative.generic_string());
+  }
+  const run_result r = box.run(read_arguments(folder / "args"));
+  std::vector<std::string> written;
+  for (const std::string& name : files_below(box.dir()))
+    if (inputs.count(name) == 0 && name != ".kfo-out" && name != ".kfo-err") written.push_back(name);
+
+  if (accepting()) {
+    fs::remove_all(expected);
+    write_file(expected / "status", std::to_string(r.status) + "\n");
+    write_file(expected / "stdout", r.out);
+    write_file(expected / "stderr", r.err);
+    for (const std::string& name : written) write_file(expected / "files" / name, box.read(name));
+    return;
+  }
+
+  EXPECT_EQ(std::to_string(r.status) + "\n", slurp(expected / "status")) << r.err;
+  EXPECT_EQ(r.out, slurp(expected / "stdout"));
+  EXPECT_EQ(r.err, slurp(expected / "stderr"));
+  EXPECT_EQ(written, files_below(expected / "files"));
+  for (const std::string& name : written) {
+    if (!fs::is_regular_file(expected / "files" / name)) continue;
+    EXPECT_EQ(box.read(name), slurp(expected / "files" / name)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, golden, ::testing::ValuesIn(case_names()),
+                         [](const auto& test_case) {
+                           std::string name = test_case.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace kfo_test
