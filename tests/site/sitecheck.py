@@ -41,8 +41,9 @@ from collections import Counter
 # the pages behind it. Only these are let through; every other warning and
 # every error fails the check.
 ALLOWED_TIDY_WARNINGS = [
-    # The page foot prints "<P></P>" when no HOMEPAGE is set.
-    (re.compile(r"^trimming empty <p>$"), 'the page foot\'s "<P></P>" without HOMEPAGE'),
+    # The page foot prints "<P></P>" when no HOMEPAGE is set, and a note
+    # printed in full ends with "<P>" before its citation links, if any.
+    (re.compile(r"^trimming empty <p>$"), 'the page foot\'s "<P></P>"; the "<P>" that ends a note'),
     # The contact link with MAILTO is "<P><A HREF=...>EMAIL</A>" and, on the
     # next line, "<HR></P>": the rule ends the paragraph, so "</P>" stands alone.
     (re.compile(r"^inserting implicit <p>$"), 'the contact link\'s "<HR></P>"'),
@@ -56,9 +57,10 @@ ALLOWED_TIDY_WARNINGS = [
     (re.compile(r'^<table> lacks "summary" attribute$'), "HTML 3.2 has no SUMMARY"),
 ]
 
-# Each person block of a page prints in full the notes and citations of its
-# families (and, with INLINE_SOURCES, the source of each citation), so two
-# spouses on one page print the same note, citation or source anchor twice.
+# Each person block of a page, and each family group sheet, prints in full
+# the notes and citations it links (and, with INLINE_SOURCES, the source of
+# each citation), so two blocks or sheets on one page that share a note, a
+# citation or a source print its anchor twice.
 # A person's anchor stands on every family group sheet that shows the person
 # (as spouse or child), so a person of two families whose sheets share a page
 # has it twice there. A second anchor of a person anywhere else is never by
