@@ -45,12 +45,30 @@ void reporter::fatal(std::string_view text) {
 bool reporter::open_error_file(const std::string& path) {
   close_error_file();
   error_file_ = std::fopen(path.c_str(), "wb");
+  error_file_name_ = path;
   return error_file_ != nullptr;
 }
 
 void reporter::close_error_file() {
-  if (error_file_ != nullptr) std::fclose(error_file_);
+  if (error_file_ == nullptr) return;
+  std::FILE* file = error_file_;
   error_file_ = nullptr;
+  const bool written = std::ferror(file) == 0;
+  if (std::fclose(file) != 0 || !written) report_lost_output(error_file_name_, false);
+}
+
+void reporter::close_output_file(std::FILE* file, std::string_view name) {
+  if (file == nullptr) return;
+  const bool written = std::ferror(file) == 0;
+  if (std::fclose(file) != 0 || !written) report_lost_output(name, true);
+}
+
+// In the words of the messages for a page that cannot be created.
+void reporter::report_lost_output(std::string_view name, bool in_error_file) {
+  output_lost_ = true;
+  const std::string message = format("Failed to write output file %.*s\n", static_cast<int>(name.size()), name.data());
+  note(message);
+  if (in_error_file) error_file_only(message);
 }
 
 void reporter::capture(std::string* console, std::string* error_file) {

@@ -28,15 +28,28 @@ class reporter {
 
   // Creates (empties) the error file; false when it cannot be created.
   bool open_error_file(const std::string& path);
+  // Closes the error file; a write that failed on the way counts as lost
+  // output (told on the console, since the error file cannot hold it).
   void close_error_file();
   bool has_error_file() const { return error_file_ != nullptr; }
+
+  // Closes an output file (a page, mustra.txt, a dump) and checks that
+  // every write reached it. A file that lost output is reported, on the
+  // console and in the error file, and makes the run end with status 1.
+  void close_output_file(std::FILE* file, std::string_view name);
+  // Whether any output file lost what was written to it.
+  bool output_lost() const { return output_lost_; }
 
   // Test seam: collect console and error-file text in strings instead.
   void capture(std::string* console, std::string* error_file);
   void stop_capture();
 
  private:
+  void report_lost_output(std::string_view name, bool in_error_file);
+
   std::FILE* error_file_ = nullptr;
+  std::string error_file_name_;
+  bool output_lost_ = false;
   std::string* console_capture_ = nullptr;
   std::string* error_capture_ = nullptr;
 };

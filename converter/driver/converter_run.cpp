@@ -140,8 +140,11 @@ int run_converter(int argc, const char* const* argv) {
   write_site(c, depth);
   run.close_output();
   report().note("Processing complete\n");
+  // Every page is closed by now; a page, the MUSTRA file or the error file
+  // that lost output makes the run a failure, after its closing line.
+  report().close_error_file();
   std::fflush(nullptr);
-  return 0;
+  return report().output_lost() ? 1 : 0;
 }
 
 }  // namespace kfo

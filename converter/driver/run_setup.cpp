@@ -76,10 +76,17 @@ void assign_define(interpreter& run, const define_option& define) {
 [[noreturn]] void dump_builtin_program(const std::string& file_name) {
   report().note("Dumping built-in template\n");
   std::FILE* out = file_name == "-" ? stdout : std::fopen(file_name.c_str(), "wb");
+  const bool to_file = out != nullptr && out != stdout;
   if (out == nullptr) out = stdout;
   for (const char* const* line = builtin_program_lines; *line != nullptr; ++line) std::fputs(*line, out);
-  if (out != stdout) std::fclose(out);
-  finish(0);
+  if (to_file) {
+    report().close_output_file(out, file_name);
+  } else if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    // The dump is the whole output of this run: a lost one is a failure.
+    report().note("Failed to write output file (standard output)\n");
+    finish(1);
+  }
+  finish(report().output_lost() ? 1 : 0);
 }
 
 // Second pass: -D and -t in command-line order.

@@ -11,7 +11,7 @@ interpreter::interpreter() {
   install_qualifier_handler(KIND_CROSS_REFERENCE, cross_reference_qualifier);
 }
 
-interpreter::~interpreter() = default;
+interpreter::~interpreter() { close_output(); }
 
 void interpreter::install_qualifier_handler(kind_code kind, qualifier_handler handler) {
   if (kind < 0 || kind >= kind_code_count) return;
@@ -19,8 +19,10 @@ void interpreter::install_qualifier_handler(kind_code kind, qualifier_handler ha
 }
 
 void interpreter::close_output() {
-  page_file_.reset();
+  std::FILE* file = page_file_;
+  page_file_ = nullptr;
   output_ = output_sink();
+  report().close_output_file(file, page_file_name_);
 }
 
 // --- Routines -------------------------------------------------------------
@@ -137,7 +139,8 @@ const output_sink* interpreter::destination() {
     return nullptr;
   }
   std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-  page_file_.reset(file);
+  page_file_ = file;
+  page_file_name_ = pending_output_file_;
   output_ = output_sink::stream(file);
   return &output_;
 }

@@ -216,10 +216,9 @@ class interpreter {
   std::string pending_output_file_;
   std::string template_name_ = "built-in";
   output_sink output_;
-  struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, file_closer> page_file_;  // created by the first output
+  // The page file created by the first output, and its name for messages.
+  std::FILE* page_file_ = nullptr;
+  std::string page_file_name_;
 };
 
 }  // namespace kfo
