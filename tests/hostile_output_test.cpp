@@ -63,16 +63,31 @@ std::vector<bad_program> bad_programs() {
       {"a zero byte and a byte above 127 between tokens",
        with_zero_bytes("define do_initialize {\n\0 print 1 \xE9;\n}\n") + no_mustra_page, 0, "1\n",
        "Unrecognized character (0) at template line 2\nUnrecognized character (-23) at template line 2\n"},
-      {"ten thousand nested ifs",
-       "define do_initialize { " + repeated("if 1 then ", 10000) + repeated("end ", 10000) + "}\n", 1, "",
+      // Deep but ordinary programs run; beyond the bounds (200,000 levels
+      // of nesting, 200,000 nested calls) they end with a message, never
+      // with a native stack overflow.
+      {"a recursive walk 100,000 calls deep",
+       "define do_initialize {\n  walk 0 ;\n  print \"walked\" ;\n}\n"
+       "define walk n {\n  if n < 1000 * 100 then\n    walk (n + 1) ;\n  end\n}\n" +
+           no_mustra_page,
+       0, "walked\n", ""},
+      {"a sum of 100,000 terms", "define do_initialize {\n  print (" + repeated("1 + ", 99999) + "1) ;\n}\n" +
+           no_mustra_page,
+       0, "100000\n", ""},
+      {"100,000 nested ifs",
+       "define do_initialize { " + repeated("if 1 then ", 100000) + "print \"in\" ; " + repeated("end ", 100000) +
+           "}\n" + no_mustra_page,
+       0, "in\n", ""},
+      {"nested ifs beyond the bound",
+       "define do_initialize { " + repeated("if 1 then ", 200001) + repeated("end ", 200001) + "}\n", 1, "",
        "Error: yacc stack overflow at output template line 1\n" + giving_up},
-      {"ten thousand nested parentheses",
-       "define do_initialize { print " + repeated("(", 10000) + "1" + repeated(")", 10000) + " ; }\n", 1, "",
+      {"nested parentheses beyond the bound",
+       "define do_initialize { print " + repeated("(", 200001) + "1" + repeated(")", 200001) + " ; }\n", 1, "",
        "Error: yacc stack overflow at output template line 1\n" + giving_up},
-      {"ten thousand minus signs", "define do_initialize { print (" + repeated("- ", 10000) + "1) ; }\n", 1, "",
+      {"minus signs beyond the bound", "define do_initialize { print (" + repeated("- ", 200001) + "1) ; }\n", 1, "",
        "Error: yacc stack overflow at output template line 1\n" + giving_up},
-      {"ten thousand nested subscripts",
-       "define do_initialize { print x" + repeated("[x", 10000) + repeated("]", 10000) + " ; }\n", 1, "",
+      {"nested subscripts beyond the bound",
+       "define do_initialize { print x" + repeated("[x", 200001) + repeated("]", 200001) + " ; }\n", 1, "",
        "Error: yacc stack overflow at output template line 1\n" + giving_up},
       {"a routine calling itself forever", "define do_initialize {\n  again ;\n}\ndefine again {\n  again ;\n}\n", 1,
        "", "Output error (output template line 5): Routine calls nested too deeply\n"},

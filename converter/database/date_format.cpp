@@ -28,7 +28,13 @@ std::string format_date_part(packed_date date) {
   broken_down.tm_mon = month - 1;
   broken_down.tm_year = year - 1900;
   std::string pattern = month != 0 && day != 0 ? "%d %b " : month != 0 ? "%b " : "";
-  pattern += format("%04d", year);
+  if (year >= 0 && year <= 9999) {
+    // What "%04d" prints, without the formatting machinery: dates are
+    // printed on every page of persons.
+    for (int scale = 1000; scale >= 1; scale /= 10) pattern += static_cast<char>('0' + year / scale % 10);
+  } else {
+    pattern += format("%04d", year);
+  }
   char buffer[64];
   const std::size_t length = std::strftime(buffer, sizeof buffer, pattern.c_str(), &broken_down);
   return std::string(buffer, length);

@@ -14,6 +14,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
+#include "qualifier_cache.h"
 #include "records.h"
 #include "value.h"
 
@@ -135,12 +136,10 @@ struct qualifier_table {
 template <class T, const qualifier_table<T>& Table>
 void table_qualifier(interpreter& run, template_value& subject, std::string_view name) {
   const T& object = *static_cast<const T*>(subject.object());
-  for (const qualifier_row<T>& row : Table.rows) {
-    if (!equals_ignoring_case(name, row.name)) continue;
-    run.push(answer_row(run, object, row));
-    return;
-  }
-  run.unrecognized_qualifier(Table.kind);
+  static qualifier_cache cache;  // one per table
+  int row = cache.row_of(name, Table.rows);
+  if (row < 0) run.unrecognized_qualifier(Table.kind);
+  run.push(answer_row(run, object, Table.rows[static_cast<std::size_t>(row)]));
 }
 
 // FIRST of a record or structure: the value itself.

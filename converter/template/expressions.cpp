@@ -38,9 +38,16 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
       push(template_value::integer(e.number));
       return;
     case expression_kind::string:
-      push(template_value::string(e.text));
+      if (!e.literal.is_string()) e.literal = template_value::string(e.text);
+      push(e.literal);
       return;
     case expression_kind::variable:
+      if (e.var->kind == variable_kind::name) {
+        if (const template_value* found = lookup(e.var->resolved, e.var->name, frame)) {
+          push(*found);
+          return;
+        }
+      }
       evaluate_variable(*e.var, frame);
       return;
     case expression_kind::negation: {
@@ -51,8 +58,7 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
       return;
     }
     case expression_kind::logical_not:
-      evaluate(*e.left, frame);
-      push(template_value::integer(pop_condition() ? 0 : 1));
+      push(template_value::integer(test(*e.left, frame) ? 0 : 1));
       return;
     case expression_kind::plus:
     case expression_kind::minus:
@@ -63,44 +69,30 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
       return;
     // & and | decide by the left operand alone when they can.
     case expression_kind::logical_and:
-      evaluate(*e.left, frame);
-      if (!pop_condition()) {
-        push(template_value::integer(0));
-        return;
-      }
-      evaluate(*e.right, frame);
-      push(template_value::integer(pop_condition() ? 1 : 0));
-      return;
     case expression_kind::logical_or:
-      evaluate(*e.left, frame);
-      if (pop_condition()) {
-        push(template_value::integer(1));
-        return;
-      }
-      evaluate(*e.right, frame);
-      push(template_value::integer(pop_condition() ? 1 : 0));
+      push(template_value::integer(test(e, frame) ? 1 : 0));
       return;
     case expression_kind::concatenation:
       evaluate_concatenation(e, frame);
       return;
     case expression_kind::equals:
-      evaluate_equals(e, frame);
+      push(template_value::integer(equals_holds(e, frame) ? 1 : 0));
       return;
     case expression_kind::less:
     case expression_kind::greater:
     case expression_kind::less_or_equal:
     case expression_kind::greater_or_equal:
-      evaluate_ordering(e, frame);
+      push(template_value::integer(ordering_holds(e, frame) ? 1 : 0));
       return;
   }
 }
 
 // Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
 void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
-  evaluate(*e.left, frame);
-  evaluate(*e.right, frame);
-  template_value right = pop();
-  template_value left = pop();
+  operand_pair pair;
+  operands(e, frame, pair);
+  const template_value& left = *pair.left;
+  const template_value& right = *pair.right;
   if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(e.kind));
   std::int64_t a = left.as_integer();
   std::int64_t b = right.as_integer();
@@ -122,10 +114,10 @@ void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
 }
 
 void interpreter::evaluate_concatenation(const expression& e, std::size_t frame) {
-  evaluate(*e.left, frame);
-  evaluate(*e.right, frame);
-  template_value right = pop();
-  template_value left = pop();
+  operand_pair pair;
+  operands(e, frame, pair);
+  template_value left = pair.owned_left();
+  const template_value& right = *pair.right;
   if (!left.is_string() || !right.is_string() || left.is_null_string() || right.is_null_string())
     fatal_output_error("Attempt to concatenate non-string values");
   std::string joined = left.take_text();
@@ -134,11 +126,11 @@ void interpreter::evaluate_concatenation(const expression& e, std::size_t frame)
 }
 
 // Links compare as the records they lead to, so `f.husband = i` works.
-void interpreter::evaluate_equals(const expression& e, std::size_t frame) {
-  evaluate(*e.left, frame);
-  evaluate(*e.right, frame);
-  template_value right = pop();
-  template_value left = pop();
+bool interpreter::equals_holds(const expression& e, std::size_t frame) {
+  operand_pair pair;
+  operands(e, frame, pair);
+  template_value left = pair.owned_left();
+  template_value right = pair.owned_right();
   for (template_value* side : {&left, &right}) {
     if (side->kind() == KIND_CROSS_REFERENCE && side->object() != nullptr) {
       link_view link = read_link(side->object());
@@ -156,14 +148,14 @@ void interpreter::evaluate_equals(const expression& e, std::size_t frame) {
   } else {
     equal = left.object() == right.object();
   }
-  push(template_value::integer(equal ? 1 : 0));
+  return equal;
 }
 
-void interpreter::evaluate_ordering(const expression& e, std::size_t frame) {
-  evaluate(*e.left, frame);
-  evaluate(*e.right, frame);
-  template_value right = pop();
-  template_value left = pop();
+bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
+  operand_pair pair;
+  operands(e, frame, pair);
+  const template_value& left = *pair.left;
+  const template_value& right = *pair.right;
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
   int order;
   if (left.is_integer()) {
@@ -182,13 +174,59 @@ void interpreter::evaluate_ordering(const expression& e, std::size_t frame) {
     case expression_kind::less_or_equal: holds = order <= 0; break;
     default: holds = order >= 0; break;
   }
-  push(template_value::integer(holds ? 1 : 0));
+  return holds;
+}
+
+// Both operands of an infix operator, the left one evaluated first, taken
+// off the stack. When the stack has room for both, which is all that their
+// pushes would have checked, operands that can be read in place are not
+// pushed at all; reading one has no effect, so reading it again on the
+// stack when the other cannot changes nothing. Nothing runs between the
+// reading and the use, so the values read in place cannot change meanwhile.
+void interpreter::operands(const expression& e, std::size_t frame, operand_pair& pair) {
+  if (stack_depth_ + 2 <= value_stack_size) {
+    pair.left = read_directly(*e.left, frame);
+    pair.right = pair.left != nullptr ? read_directly(*e.right, frame) : nullptr;
+    if (pair.right != nullptr) return;
+  }
+  evaluate(*e.left, frame);
+  evaluate(*e.right, frame);
+  pair.held_right = pop();
+  pair.held_left = pop();
+  pair.left = &pair.held_left;
+  pair.right = &pair.held_right;
+}
+
+// The condition value of an expression, as evaluate and pop_condition
+// would give it. Comparisons and the logical operators answer without
+// pushing their 0 or 1: such a push cannot overflow where the pushes of
+// their operands did not.
+bool interpreter::test(const expression& e, std::size_t frame) {
+  switch (e.kind) {
+    // & and | decide by the left operand alone when they can.
+    case expression_kind::logical_and:
+      return test(*e.left, frame) && test(*e.right, frame);
+    case expression_kind::logical_or:
+      return test(*e.left, frame) || test(*e.right, frame);
+    case expression_kind::logical_not:
+      return !test(*e.left, frame);
+    case expression_kind::equals:
+      return equals_holds(e, frame);
+    case expression_kind::less:
+    case expression_kind::greater:
+    case expression_kind::less_or_equal:
+    case expression_kind::greater_or_equal:
+      return ordering_holds(e, frame);
+    default:
+      evaluate(e, frame);
+      return pop_condition();
+  }
 }
 
 void interpreter::evaluate_variable(const variable& v, std::size_t frame) {
   switch (v.kind) {
     case variable_kind::name:
-      evaluate_name(v.name, frame);
+      evaluate_name(v.resolved, v.name, frame);
       return;
     case variable_kind::qualified:
       evaluate_variable(*v.base, frame);
@@ -211,13 +249,9 @@ void interpreter::evaluate_variable(const variable& v, std::size_t frame) {
   }
 }
 
-void interpreter::evaluate_name(std::string_view name, std::size_t frame) {
-  if (const binding* bound = find_binding(name, frame)) {
-    push(bound->value);
-    return;
-  }
-  if (const template_value* global = find_global(name)) {
-    push(*global);
+void interpreter::evaluate_name(resolved_name& resolved, std::string_view name, std::size_t frame) {
+  if (const template_value* found = lookup(resolved, name, frame)) {
+    push(*found);
     return;
   }
   if (computed_name(name)) return;

@@ -6,7 +6,12 @@
 
 namespace kfo {
 
-interpreter::interpreter() {
+namespace {
+std::uint32_t interpreters_made = 0;
+}  // namespace
+
+interpreter::interpreter() : id_(++interpreters_made) {
+  bindings_.reserve(256);
   install_qualifier_handler(KIND_STRING, string_qualifier);
   install_qualifier_handler(KIND_CROSS_REFERENCE, cross_reference_qualifier);
 }
@@ -50,9 +55,9 @@ void interpreter::run_routine(const definition_list& routines, std::string_view 
 std::size_t interpreter::open_frame(const definition& routine) {
   std::size_t base = bindings_.size();
   for (const name_list* formal = routine.formals; formal != nullptr; formal = formal->next)
-    bindings_.push_back({formal->name, pop()});
+    bindings_.emplace_back(binding{formal->name, pop()});
   for (const name_list* local = routine.locals; local != nullptr; local = local->next)
-    bindings_.push_back({local->name, template_value()});
+    bindings_.emplace_back(binding{local->name, template_value()});
   return base;
 }
 
@@ -60,20 +65,9 @@ void interpreter::close_frame(std::size_t base) { bindings_.resize(base); }
 
 // --- Values ---------------------------------------------------------------
 
-void interpreter::push(template_value&& value) {
-  if (stack_depth_ == value_stack_size) fatal_output_error("Output interpreter stack overflow");
-  stack_[stack_depth_++] = std::move(value);
-}
+void interpreter::stack_overflow() { fatal_output_error("Output interpreter stack overflow"); }
 
-void interpreter::push(const template_value& value) {
-  if (stack_depth_ == value_stack_size) fatal_output_error("Output interpreter stack overflow");
-  stack_[stack_depth_++] = value;
-}
-
-template_value interpreter::pop() {
-  if (stack_depth_ == 0) fatal_output_error("Output interpreter stack underflow");
-  return std::move(stack_[--stack_depth_]);
-}
+void interpreter::stack_underflow() { fatal_output_error("Output interpreter stack underflow"); }
 
 interpreter::binding* interpreter::find_binding(std::string_view name, std::size_t frame) {
   if (frame == no_frame) return nullptr;
@@ -82,24 +76,68 @@ interpreter::binding* interpreter::find_binding(std::string_view name, std::size
   return nullptr;
 }
 
-void interpreter::assign(std::string_view name, std::size_t frame) {
-  template_value value = pop();
-  if (binding* bound = find_binding(name, frame)) {
-    bound->value = std::move(value);
-    return;
+// The first use of a name in its node, and every use of a name that is
+// neither bound nor (yet) global.
+template_value* interpreter::resolve(resolved_name& resolved, std::string_view name, std::size_t frame) {
+  switch (resolved.where) {
+    case resolved_name::place::frame:
+      return &bindings_[frame + resolved.slot].value;
+    case resolved_name::place::global:
+      if (resolved.owner == id_) return resolved.global;
+      break;
+    case resolved_name::place::unknown:
+      if (binding* bound = find_binding(name, frame)) {
+        resolved.where = resolved_name::place::frame;
+        resolved.slot = static_cast<std::uint32_t>(bound - &bindings_[frame]);
+        return &bound->value;
+      }
+      break;
+    case resolved_name::place::not_bound:
+      // Globals are only ever added: with as many as at the last look,
+      // there is still none of this name.
+      if (resolved.owner == id_ && resolved.globals_seen == globals_.size()) return nullptr;
+      break;
   }
   auto global = globals_.find(name);
-  if (global != globals_.end()) {
-    global->second = std::move(value);
-  } else {
-    if (!initialisation_mode_) report_output_error("Warning: new global variable created by assignment", false);
-    global = globals_.emplace(std::string(name), std::move(value)).first;
+  if (global == globals_.end()) {
+    resolved.where = resolved_name::place::not_bound;
+    resolved.owner = id_;
+    resolved.globals_seen = globals_.size();
+    return nullptr;
   }
-  // Elements of the table stay put when the hook adds globals of its own.
-  if (option_hook_ != nullptr) option_hook_(*this, global->first, global->second);
+  resolved.where = resolved_name::place::global;
+  resolved.owner = id_;
+  resolved.global = &global->second;
+  return resolved.global;
 }
 
-void interpreter::assign_global(std::string_view name) { assign(name, no_frame); }
+void interpreter::assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
+  store(resolved, name, frame, pop());
+}
+
+void interpreter::store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value) {
+  template_value* target = lookup(resolved, name, frame);
+  if (resolved.where == resolved_name::place::frame) {
+    *target = std::move(value);
+    return;
+  }
+  if (target != nullptr) {
+    *target = std::move(value);
+  } else {
+    if (!initialisation_mode_) report_output_error("Warning: new global variable created by assignment", false);
+    auto global = globals_.emplace(std::string(name), std::move(value)).first;
+    resolved.where = resolved_name::place::global;
+    resolved.owner = id_;
+    resolved.global = target = &global->second;
+  }
+  // Elements of the table stay put when the hook adds globals of its own.
+  if (option_hook_ != nullptr) option_hook_(*this, name, *target);
+}
+
+void interpreter::assign_global(std::string_view name) {
+  resolved_name once;
+  assign(once, name, no_frame);
+}
 
 void interpreter::set_global(std::string_view name, template_value value) {
   auto global = globals_.find(name);

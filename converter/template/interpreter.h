@@ -71,8 +71,8 @@ using link_reader = link_view (*)(const void* link);
 // a template recursing without end (or deeply nested and recursing) would
 // otherwise exhaust. One routine alone stays far below the second bound,
 // because the parser limits nesting.
-constexpr int max_call_depth = 1000;
-constexpr int max_open_chains = 4000;
+constexpr int max_call_depth = 200000;
+constexpr int max_open_chains = 800000;
 
 constexpr std::size_t value_stack_size = 100;
 
@@ -120,9 +120,18 @@ class interpreter {
   bool routine_defined(const definition_list& routines, std::string_view name) const;
 
   // --- Values ------------------------------------------------------------
-  void push(template_value&& value);
-  void push(const template_value& value);
-  template_value pop();
+  void push(template_value&& value) {
+    if (stack_depth_ == value_stack_size) stack_overflow();
+    stack_[stack_depth_++] = std::move(value);
+  }
+  void push(const template_value& value) {
+    if (stack_depth_ == value_stack_size) stack_overflow();
+    stack_[stack_depth_++] = value;
+  }
+  template_value pop() {
+    if (stack_depth_ == 0) stack_underflow();
+    return std::move(stack_[--stack_depth_]);
+  }
   std::size_t stack_depth() const { return stack_depth_; }
   // Pops a value and stores it in the global `name`, as `set` outside any
   // routine does (warning, option hook).
@@ -172,6 +181,8 @@ class interpreter {
   };
   using global_table = std::unordered_map<std::string, template_value, name_hash, std::equal_to<>>;
 
+  [[noreturn]] void stack_overflow();
+  [[noreturn]] void stack_underflow();
   std::size_t open_frame(const definition& routine);
   void close_frame(std::size_t base);
 
@@ -182,21 +193,56 @@ class interpreter {
   void execute_print(const print_statement& print, std::size_t frame);
   void execute_include(const include_statement& include, std::size_t frame);
   void execute_pedigree(const call_statement& call, std::size_t frame);
-  void assign(std::string_view name, std::size_t frame);
+  // assign pops the value; store is given it.
+  void assign(resolved_name& resolved, std::string_view name, std::size_t frame);
+  void store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
 
   // Expressions (expressions.cpp).
   void evaluate(const expression& e, std::size_t frame);
   void evaluate_variable(const variable& v, std::size_t frame);
-  void evaluate_name(std::string_view name, std::size_t frame);
+  void evaluate_name(resolved_name& resolved, std::string_view name, std::size_t frame);
   void evaluate_arithmetic(const expression& e, std::size_t frame);
-  void evaluate_equals(const expression& e, std::size_t frame);
-  void evaluate_ordering(const expression& e, std::size_t frame);
+  bool equals_holds(const expression& e, std::size_t frame);
+  bool ordering_holds(const expression& e, std::size_t frame);
+  // The two operands of an infix operator: read in place, or held here
+  // after they were taken off the stack.
+  struct operand_pair {
+    const template_value* left = nullptr;
+    const template_value* right = nullptr;
+    template_value held_left;
+    template_value held_right;
+    template_value owned_left() { return left == &held_left ? std::move(held_left) : *left; }
+    template_value owned_right() { return right == &held_right ? std::move(held_right) : *right; }
+  };
+  // Numbers and names that a binding or a global holds are read in place;
+  // anything else (a qualifier may warn, a computed name builds a string)
+  // is evaluated on the stack. nullptr: not in place.
+  const template_value* read_directly(const expression& e, std::size_t frame) {
+    if (e.kind == expression_kind::number) {
+      if (!e.literal.is_integer()) e.literal = template_value::integer(e.number);
+      return &e.literal;
+    }
+    if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return nullptr;
+    return lookup(e.var->resolved, e.var->name, frame);
+  }
+  void operands(const expression& e, std::size_t frame, operand_pair& pair);
+  bool test(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);
   bool computed_name(std::string_view name);
   binding* find_binding(std::string_view name, std::size_t frame);
+  // The value that `name` stands for in `frame` now (a binding or a
+  // global), or nullptr; fills `resolved` on the way.
+  template_value* lookup(resolved_name& resolved, std::string_view name, std::size_t frame) {
+    if (resolved.where == resolved_name::place::frame) return &bindings_[frame + resolved.slot].value;
+    if (resolved.where == resolved_name::place::global && resolved.owner == id_) return resolved.global;
+    return resolve(resolved, name, frame);
+  }
+  template_value* resolve(resolved_name& resolved, std::string_view name, std::size_t frame);
 
   bool condition_of(const template_value& value);
 
+  // Tells this interpreter's global resolutions from another's.
+  std::uint32_t id_;
   std::array<template_value, value_stack_size> stack_;
   std::size_t stack_depth_ = 0;
   std::vector<binding> bindings_;

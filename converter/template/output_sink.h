@@ -2,6 +2,7 @@
 // as a test seam, a string in memory. A sink never owns what it points at.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -27,13 +28,23 @@ class output_sink {
   std::FILE* file() const { return file_; }
 
   void write(std::string_view bytes) const {
-    if (file_ != nullptr)
-      std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    // The interpreter is single-threaded: no stream lock for each item.
+    // Most items are a few bytes, which go straight into the stream's
+    // buffer; the call that copies a block pays off for longer ones.
+    if (file_ != nullptr) {
+      if (bytes.size() <= short_item) {
+        for (char c : bytes) putc_unlocked(c, file_);
+      } else {
+        fwrite_unlocked(bytes.data(), 1, bytes.size(), file_);
+      }
+    }
     else if (memory_ != nullptr)
       memory_->append(bytes);
   }
 
  private:
+  static constexpr std::size_t short_item = 24;
+
   std::FILE* file_ = nullptr;
   std::string* memory_ = nullptr;
 };

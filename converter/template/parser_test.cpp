@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "bytes.h"
 #include "reporter.h"
 #include "syntax_dump.h"
 #include "syntax_tree.h"
@@ -421,17 +422,19 @@ std::string nested_ifs(int depth) {
   return "define f {\n" + repeated("if a then\n", depth) + "x ;\n" + repeated("end\n", depth) + "}\n";
 }
 
-TEST(nesting, five_hundred_levels_of_if_are_accepted) {
+TEST(nesting, ifs_nested_to_the_bound_are_accepted) {
   parse_outcome outcome = parse_text(nested_ifs(max_nesting_depth));
   EXPECT_NE(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, "");
 }
 
-TEST(nesting, ten_thousand_nested_ifs_fail_at_the_bound) {
-  // The 501st if stands on line 502.
-  parse_outcome outcome = parse_text(nested_ifs(10000));
+TEST(nesting, ifs_nested_beyond_the_bound_fail_at_it) {
+  // The if beyond the bound stands on line max_nesting_depth + 2, which
+  // the 16-bit line counter prints wrapped.
+  parse_outcome outcome = parse_text(nested_ifs(max_nesting_depth + 1000));
   EXPECT_EQ(outcome.tree, nullptr);
-  EXPECT_EQ(outcome.console, "Error: yacc stack overflow at output template line 502\n");
+  EXPECT_EQ(outcome.console,
+            "Error: yacc stack overflow at output template line " + std::to_string(wrap16(max_nesting_depth + 2)) + "\n");
   EXPECT_EQ(outcome.error_file, outcome.console);
 }
 
@@ -451,20 +454,24 @@ TEST_P(deep_expression, is_bounded_without_exhausting_the_stack) {
 
 std::string assignment_of(const std::string& expression) { return "define f { set x to " + expression + " }"; }
 
+constexpr int bound = max_nesting_depth;
+constexpr int beyond = max_nesting_depth + 1;
+
 INSTANTIATE_TEST_SUITE_P(
     shapes, deep_expression,
     testing::Values(
-        deep_case{"parentheses_500", assignment_of(repeated("(", 500) + "a" + repeated(")", 500)), true},
-        deep_case{"parentheses_501", assignment_of(repeated("(", 501) + "a" + repeated(")", 501)), false},
-        deep_case{"parentheses_100000", assignment_of(repeated("(", 100000) + "a" + repeated(")", 100000)), false},
-        deep_case{"negations_100000", assignment_of(repeated("-", 100000) + "a"), false},
-        deep_case{"nots_400", assignment_of(repeated("~", 400) + "a"), true},
-        deep_case{"subscripts_100000", assignment_of(repeated("a[", 100000) + "1" + repeated("]", 100000)), false},
-        deep_case{"qualifiers_100000", assignment_of("a" + repeated(".b", 100000)), false},
-        deep_case{"qualifiers_400", assignment_of("a" + repeated(".b", 400)), true},
-        deep_case{"concatenations_100000", assignment_of("a" + repeated(" ^ a", 100000)), false},
-        deep_case{"sums_400", assignment_of("a" + repeated(" + a", 400)), true},
-        deep_case{"right_nested_sums_100000", assignment_of(repeated("a + (", 100000) + "a" + repeated(")", 100000)),
+        deep_case{"parentheses_at_the_bound", assignment_of(repeated("(", bound) + "a" + repeated(")", bound)), true},
+        deep_case{"parentheses_beyond", assignment_of(repeated("(", beyond) + "a" + repeated(")", beyond)), false},
+        deep_case{"negations_100000", assignment_of(repeated("-", 100000) + "a"), true},
+        deep_case{"negations_beyond", assignment_of(repeated("-", beyond) + "a"), false},
+        deep_case{"subscripts_100000", assignment_of(repeated("a[", 100000) + "1" + repeated("]", 100000)), true},
+        deep_case{"subscripts_beyond", assignment_of(repeated("a[", beyond) + "1" + repeated("]", beyond)), false},
+        deep_case{"qualifiers_100000", assignment_of("a" + repeated(".b", 100000)), true},
+        deep_case{"qualifiers_beyond", assignment_of("a" + repeated(".b", beyond)), false},
+        deep_case{"concatenations_100000", assignment_of("a" + repeated(" ^ a", 100000)), true},
+        deep_case{"concatenations_beyond", assignment_of("a" + repeated(" ^ a", beyond)), false},
+        deep_case{"sums_100000", assignment_of("a" + repeated(" + a", 100000)), true},
+        deep_case{"right_nested_sums_beyond", assignment_of(repeated("a + (", beyond) + "a" + repeated(")", beyond)),
                   false}),
     [](const testing::TestParamInfo<deep_case>& test_case) { return std::string(test_case.param.name); });
 

@@ -23,18 +23,25 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       case statement_kind::print:
         execute_print(*s->print, frame);
         break;
-      case statement_kind::assignment:
-        evaluate(*s->assignment->value, frame);
-        assign(s->assignment->variable_name, frame);
+      case statement_kind::assignment: {
+        const assignment_statement& set = *s->assignment;
+        // A number or a name is stored without passing the stack when the
+        // stack has room for it, which is all that its push would check.
+        const template_value* direct = stack_depth_ < value_stack_size ? read_directly(*set.value, frame) : nullptr;
+        if (direct != nullptr) {
+          store(set.resolved, set.variable_name, frame, template_value(*direct));
+          break;
+        }
+        evaluate(*set.value, frame);
+        assign(set.resolved, set.variable_name, frame);
         break;
+      }
       case statement_kind::if_then:
-        evaluate(*s->if_then->condition, frame);
-        execute(pop_condition() ? s->if_then->then_part : s->if_then->else_part, frame);
+        execute(test(*s->if_then->condition, frame) ? s->if_then->then_part : s->if_then->else_part, frame);
         break;
       case statement_kind::while_do:
         for (;;) {
-          evaluate(*s->while_do->condition, frame);
-          if (!pop_condition()) break;
+          if (!test(*s->while_do->condition, frame)) break;
           execute(s->while_do->body, frame);
         }
         break;
@@ -53,7 +60,11 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
 void interpreter::execute_call(const call_statement& call, std::size_t frame) {
-  const definition* callee = running_->find(call.routine);
+  if (!call.callee_known) {
+    call.callee = running_->find(call.routine);
+    call.callee_known = true;
+  }
+  const definition* callee = call.callee;
   if (callee == nullptr) {
     if (call.routine == builtin_pedigree) {
       execute_pedigree(call, frame);
@@ -93,7 +104,7 @@ void interpreter::execute_for(const for_statement& loop, std::size_t frame) {
   while (condition_of(cursor)) {
     push(cursor);
     apply_qualifier(first_qualifier);
-    assign(loop.loop_variable, frame);
+    assign(loop.resolved, loop.loop_variable, frame);
     execute(loop.body, frame);
     push(std::move(cursor));
     apply_qualifier(next_qualifier);

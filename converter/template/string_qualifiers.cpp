@@ -2,6 +2,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
+#include "qualifier_cache.h"
 #include "text_escapes.h"
 
 namespace kfo {
@@ -33,7 +34,10 @@ void lower_case(std::string& text) {
   for (char& c : text) c = ascii_lower(c);
 }
 
-void quotes_escaped(std::string& text) { text = escape_quotes(text); }
+// Most texts hold no quote and stay as they are.
+void quotes_escaped(std::string& text) {
+  if (text.find('"') != std::string::npos) text = escape_quotes(text);
+}
 
 void name_escaped(std::string& text) { text = escape_name(text); }
 
@@ -60,14 +64,12 @@ constexpr string_qualifier_row string_qualifiers[] = {
 }  // namespace
 
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name) {
-  for (const string_qualifier_row& row : string_qualifiers) {
-    if (!equals_ignoring_case(name, row.name)) continue;
-    std::string text = subject.take_text();
-    row.transform(text);
-    run.push(template_value::string(std::move(text)));
-    return;
-  }
-  run.unrecognized_qualifier(KIND_STRING);
+  static qualifier_cache rows;
+  int row = rows.row_of(name, string_qualifiers);
+  if (row < 0) run.unrecognized_qualifier(KIND_STRING);
+  std::string text = subject.take_text();
+  string_qualifiers[row].transform(text);
+  run.push(template_value::string(std::move(text)));
 }
 
 }  // namespace kfo

@@ -11,7 +11,9 @@
 //    by their node; their bytes stay put, so a binding may keep a pointer or
 //    a view to them.
 //  - The tree never changes after the parse, so consumers see only pointers
-//    to const.
+//    to const. The interpreter's caches (the `mutable` members: where a name
+//    leads, which routine a call reaches, the value of a string literal)
+//    are filled on first use and never change what the tree means.
 //  - Nesting is bounded by the parser (max_nesting_depth): a walker may
 //    recurse over the tree without guarding its own stack.
 #pragma once
@@ -23,10 +25,14 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "name_resolution.h"
+#include "value.h"
+
 namespace kfo {
 
 class template_source;
 
+struct definition;
 struct expression;
 struct statement;
 
@@ -50,6 +56,7 @@ enum class variable_kind : std::int16_t {
 struct variable {
   variable_kind kind = variable_kind::name;
   std::string name;
+  mutable resolved_name resolved;  // of `name`, when kind is name
   const variable* base = nullptr;
   const expression* subscript = nullptr;
 };
@@ -80,6 +87,7 @@ struct expression {
   expression_kind kind = expression_kind::number;
   std::int16_t number = 0;  // the literal's 16-bit value; the interpreter widens it
   std::string text;
+  mutable template_value literal;  // `text` as a string value, once made
   const variable* var = nullptr;
   const expression* left = nullptr;
   const expression* right = nullptr;
@@ -100,6 +108,10 @@ struct call_statement {
   // Last actual first. Evaluating the list from its head pushes the last
   // actual first, so that the first formal pops the first actual.
   const expression_list* actuals = nullptr;
+  // The routine the call reaches in its own definition list (nullptr: none),
+  // once `callee_known`.
+  mutable const definition* callee = nullptr;
+  mutable bool callee_known = false;
 };
 
 struct print_statement {
@@ -110,6 +122,7 @@ struct print_statement {
 
 struct assignment_statement {
   std::string variable_name;
+  mutable resolved_name resolved;
   const expression* value = nullptr;
 };
 
@@ -128,6 +141,7 @@ struct while_statement {
 
 struct for_statement {
   std::string loop_variable;
+  mutable resolved_name resolved;
   const expression* list = nullptr;
   const statement* body = nullptr;
 };
@@ -204,7 +218,7 @@ class definition_list {
 // operator chains may nest; deeper text fails as a syntax error. Any program
 // a person writes stays far below it, and it keeps the parser and every
 // recursive walker of the tree within a small native stack.
-constexpr int max_nesting_depth = 500;
+constexpr int max_nesting_depth = 200000;
 
 // Parses a whole template; nullptr (after the error message) when the parse
 // fails or when the template has no definitions ("no definition list").

@@ -1,20 +1,23 @@
 // template_value: the one kind of datum the template language computes with.
 //
 // Layout: a 16-bit kind code (kind_codes.h, the numbers output programs
-// see) and one payload, chosen by the kind:
+// see) and one payload word, chosen by the kind:
 //   KIND_EMPTY    nothing; what a qualifier on an absent object leaves
 //   KIND_INTEGER  a signed 32-bit number, held in place
-//   KIND_STRING   a byte string owned by the value, or the null string
-//                 (no bytes at all, distinct from the empty string "")
+//   KIND_STRING   a counted text block (below), or no block at all for the
+//                 null string (no bytes, distinct from the empty string "")
 //   kinds 3..26   a reference to an object of the database or the index
 //                 trees (records, structures, nodes, cross_reference
 //                 links); a null reference is the absent object of that kind
 //
-// Ownership: a value owns its string and nothing else. Copying a value
-// copies the bytes, destroying it releases them; referenced objects live
-// until the program exits and are never owned. Integer and reference
-// values never allocate (short strings do not either: they live in the
-// string's own small buffer).
+// Ownership: a value owns its string and nothing else. The bytes of a
+// string never change once made, so copies of a value share one block and
+// count its holders; the last holder to go releases it. A value that is the
+// only holder may hand its bytes over (take_text) without a copy, which is
+// how qualifiers and concatenation reuse a string that nobody else reads.
+// Referenced objects live until the program exits and are never owned.
+// Copying, moving and destroying integer and reference values never
+// allocate. The interpreter is single-threaded: the counts are plain.
 #pragma once
 
 #include <cstdint>
@@ -30,16 +33,41 @@ class template_value {
  public:
   // The empty value (kind 0).
   template_value() = default;
+  template_value(const template_value& other) : kind_(other.kind_), payload_(other.payload_) {
+    if (kind_ == KIND_STRING && payload_.text != nullptr) ++payload_.text->holders;
+  }
+  template_value(template_value&& other) noexcept : kind_(other.kind_), payload_(other.payload_) {
+    other.kind_ = KIND_EMPTY;
+    other.payload_.object = nullptr;
+  }
+  // The count is raised before the old value is released, so that a value
+  // assigned to itself keeps its block.
+  template_value& operator=(const template_value& other) {
+    if (other.kind_ == KIND_STRING && other.payload_.text != nullptr) ++other.payload_.text->holders;
+    release();
+    kind_ = other.kind_;
+    payload_ = other.payload_;
+    return *this;
+  }
+  template_value& operator=(template_value&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    kind_ = other.kind_;
+    payload_ = other.payload_;
+    other.kind_ = KIND_EMPTY;
+    other.payload_.object = nullptr;
+    return *this;
+  }
+  ~template_value() { release(); }
 
   static template_value integer(std::int32_t number) {
     template_value v(KIND_INTEGER);
-    v.number_ = number;
+    v.payload_.number = number;
     return v;
   }
   static template_value string(std::string text) {
     template_value v(KIND_STRING);
-    v.text_ = std::move(text);
-    v.null_ = false;
+    v.payload_.text = make_block(std::move(text));
     return v;
   }
   static template_value string(std::string_view text) { return string(std::string(text)); }
@@ -48,7 +76,7 @@ class template_value {
   // A value of a database or index kind; a null object is the absent one.
   static template_value reference(kind_code kind, const void* object) {
     template_value v(kind);
-    v.object_ = object;
+    v.payload_.object = object;
     return v;
   }
 
@@ -56,39 +84,52 @@ class template_value {
   bool is_empty() const { return kind_ == KIND_EMPTY; }
   bool is_integer() const { return kind_ == KIND_INTEGER; }
   bool is_string() const { return kind_ == KIND_STRING; }
-  bool is_null_string() const { return kind_ == KIND_STRING && null_; }
+  bool is_null_string() const { return kind_ == KIND_STRING && payload_.text == nullptr; }
 
-  std::int32_t as_integer() const { return number_; }
-  const void* object() const { return object_; }
+  std::int32_t as_integer() const { return kind_ == KIND_INTEGER ? payload_.number : 0; }
+  const void* object() const { return kind_ > KIND_STRING ? payload_.object : nullptr; }
   // The bytes of a string value; empty for the null string.
-  const std::string& text() const { return text_; }
-  // Hands the bytes over; the value is left a null string.
-  std::string take_text() {
-    null_ = true;
-    std::string bytes = std::move(text_);
-    text_.clear();
-    return bytes;
+  const std::string& text() const {
+    return kind_ == KIND_STRING && payload_.text != nullptr ? payload_.text->bytes : no_bytes();
   }
+  // Hands the bytes over (without a copy when no other value holds them);
+  // the value is left a null string.
+  std::string take_text();
 
   // Whether the payload is zero or null: the absent object, the null
   // string, the integer 0, and the empty value.
   bool payload_is_null() const {
     switch (kind_) {
       case KIND_EMPTY: return true;
-      case KIND_INTEGER: return number_ == 0;
-      case KIND_STRING: return null_;
-      default: return object_ == nullptr;
+      case KIND_INTEGER: return payload_.number == 0;
+      case KIND_STRING: return payload_.text == nullptr;
+      default: return payload_.object == nullptr;
     }
   }
 
  private:
-  explicit template_value(kind_code kind) : kind_(kind) {}
+  // The bytes of one string and the number of values that hold them.
+  struct text_block {
+    std::uint32_t holders;
+    std::string bytes;
+  };
+
+  explicit template_value(kind_code kind) : kind_(kind) { payload_.object = nullptr; }
+
+  static text_block* make_block(std::string&& bytes);
+  static void free_block(text_block* block);
+  static const std::string& no_bytes();
+
+  void release() {
+    if (kind_ == KIND_STRING && payload_.text != nullptr && --payload_.text->holders == 0) free_block(payload_.text);
+  }
 
   kind_code kind_ = KIND_EMPTY;
-  bool null_ = true;  // strings only: no bytes at all
-  std::int32_t number_ = 0;
-  const void* object_ = nullptr;
-  std::string text_;
+  union payload {
+    std::int32_t number;
+    const void* object;
+    text_block* text;
+  } payload_{.object = nullptr};
 };
 
 }  // namespace kfo

@@ -1,0 +1,183 @@
+// Names resolved once per syntax node, qualifier rows remembered per name,
+// and strings shared between values: one parsed program run again and
+// again, by one interpreter or by several, must print what a fresh lookup
+// by name would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "interpreter_test_support.h"
+
+namespace kfo {
+namespace {
+
+using testing_support::output_error;
+using testing_support::template_program;
+
+// Runs `routine` of an already parsed program, so that its nodes keep what
+// earlier runs resolved.
+std::string run_again(interpreter& run, const template_program& program, std::string_view routine = "main") {
+  std::string output;
+  std::string console;
+  std::string error_file;
+  report().capture(&console, &error_file);
+  run.run_routine(program.tree(), routine, output_sink::memory(&output));
+  run.close_output();
+  report().stop_capture();
+  return output;
+}
+
+void set_global_integer(interpreter& run, std::string_view name, std::int32_t number) {
+  run.push(template_value::integer(number));
+  run.assign_global(name);
+}
+
+TEST(NameResolution, GlobalCreatedAfterTheFirstRunIsFound) {
+  interpreter run;
+  run.set_initialisation_mode(true);
+  template_program program("define main { print later \" \" other ; }");
+  EXPECT_EQ(run_again(run, program), "0 0\n");
+  // Another global appears first: `later` is still unset.
+  set_global_integer(run, "other", 7);
+  EXPECT_EQ(run_again(run, program), "0 7\n");
+  // Then `later` itself, as -D or the driver would create it.
+  set_global_integer(run, "later", 5);
+  EXPECT_EQ(run_again(run, program), "5 7\n");
+  set_global_integer(run, "later", 6);
+  EXPECT_EQ(run_again(run, program), "6 7\n");
+}
+
+TEST(NameResolution, GlobalCreatedByAnotherRoutineIsFoundByTheFirst) {
+  interpreter run;
+  template_program program(
+      "define show { print count ; }\n"
+      "define make { set count to 3 }\n"
+      "define main { show ; make ; show ; set count to count + 1 show ; }\n");
+  EXPECT_EQ(run_again(run, program), "0\n3\n4\n");
+  EXPECT_EQ(run_again(run, program), "4\n3\n4\n");
+}
+
+TEST(NameResolution, LaterBindingsHideEarlierOnesInEveryActivation) {
+  interpreter run;
+  run.set_initialisation_mode(true);
+  set_global_integer(run, "x", 100);
+  // The local x hides the formal x; the second local y hides the first.
+  template_program program(
+      "define inner x local x y y {\n"
+      " print x \" \" y \" \" ;\n"
+      " set x to 1 set y to 2\n"
+      " print x \" \" y ;\n"
+      "}\n"
+      "define main { inner 9 ; print x ; }\n");
+  const char* expected = "  \n1 2\n100\n";
+  EXPECT_EQ(run_again(run, program), expected);
+  EXPECT_EQ(run_again(run, program), expected);
+}
+
+TEST(NameResolution, EveryActivationOfARecursiveRoutineHasItsOwnSlots) {
+  interpreter run;
+  run.set_initialisation_mode(true);
+  template_program program(
+      "define fib n local a {\n"
+      " if n < 2 then set result to n\n"
+      " else fib (n - 1) ; set a to result fib (n - 2) ; set result to a + result end\n"
+      "}\n"
+      "define main depth { fib depth ; print result ; }\n");
+  run.push(template_value::integer(10));
+  EXPECT_EQ(run_again(run, program), "55\n");
+  run.push(template_value::integer(15));
+  EXPECT_EQ(run_again(run, program), "610\n");
+}
+
+TEST(NameResolution, EachInterpreterFindsItsOwnGlobals) {
+  interpreter first;
+  interpreter second;
+  first.set_initialisation_mode(true);
+  second.set_initialisation_mode(true);
+  set_global_integer(first, "g", 1);
+  template_program program("define main { print g ; }");
+  EXPECT_EQ(run_again(first, program), "1\n");
+  EXPECT_EQ(run_again(second, program), "0\n");
+  set_global_integer(second, "g", 2);
+  EXPECT_EQ(run_again(second, program), "2\n");
+  EXPECT_EQ(run_again(first, program), "1\n");
+}
+
+TEST(NameResolution, AssignmentsToAFrameNeverReachTheGlobals) {
+  interpreter run;
+  run.set_initialisation_mode(true);
+  set_global_integer(run, "v", 1);
+  template_program program(
+      "define set_local local v { set v to 5 for v in \"a b\" do end }\n"
+      "define main { set_local ; print v ; }\n");
+  EXPECT_EQ(run_again(run, program), "1\n");
+  EXPECT_EQ(run_again(run, program), "1\n");
+}
+
+TEST(QualifierRows, NamesMatchInAnyCaseThroughTheCache) {
+  interpreter run;
+  template_program program(
+      "define main local s {\n"
+      " set s to \"ab cd\"\n"
+      " print s.next.upper \" \" s.NEXT.Upper \" \" s.Next.UPPER \" \" s.first.lower ;\n"
+      "}\n");
+  EXPECT_EQ(run_again(run, program), "CD CD CD ab\n");
+  EXPECT_EQ(run_again(run, program), "CD CD CD ab\n");
+}
+
+TEST(QualifierRows, ProgramsParsedOneAfterAnotherFindTheirOwnRows) {
+  // The bytes of a freed program's names may be reused by the next one.
+  interpreter run;
+  const char* names[] = {"upper", "lower", "first", "next", "upper"};
+  const char* printed[] = {"AB CD\n", "ab cd\n", "aB\n", "cD\n", "AB CD\n"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    auto program = std::make_unique<template_program>(
+        std::string("define main local s { set s to \"aB cD\" print s.") + names[i] + " ; }");
+    EXPECT_EQ(run_again(run, *program), printed[i]) << names[i];
+  }
+}
+
+TEST(QualifierRows, UnknownNameFailsAfterKnownOnesWereRemembered) {
+  const char* text = "define main local s {\n set s to \"a\"\n set s to s.upper\n set s to s.uppr\n}\n";
+  EXPECT_EXIT(testing_support::run_to_the_end(text), ::testing::ExitedWithCode(1),
+              ::testing::Eq(output_error(4, "Unrecognized qualifier applied to string value")));
+}
+
+TEST(SharedStrings, ReadingAVariableNeverChangesIt) {
+  interpreter run;
+  template_program program(
+      "define main local s t u {\n"
+      " set s to \"ab cd\"\n"
+      " set t to s ^ \"!\"\n"
+      " set u to s.next.upper\n"
+      " for w in s do set t to t ^ w.upper end\n"
+      " print s \"|\" t \"|\" u ;\n"
+      "}\n");
+  EXPECT_EQ(run_again(run, program), "ab cd|ab cd!ABCD|CD\n");
+  // The literal's value is kept in its node; the run before must not have
+  // changed it.
+  EXPECT_EQ(run_again(run, program), "ab cd|ab cd!ABCD|CD\n");
+}
+
+TEST(SharedStrings, NullAndEmptyStringsStayApart) {
+  interpreter run;
+  run.set_initialisation_mode(true);
+  run.push(template_value::null_string());
+  run.assign_global("none");
+  run.push(template_value::string(""));
+  run.assign_global("empty");
+  template_program program(
+      "define main local copy {\n"
+      " set copy to none\n"
+      " if copy then print \"none true\" ; else print \"none false\" ; end\n"
+      " print (empty ^ \"x\") ;\n"
+      "}\n");
+  EXPECT_EQ(run_again(run, program), "none false\nx\n");
+  ASSERT_NE(run.find_global("none"), nullptr);
+  EXPECT_TRUE(run.find_global("none")->is_null_string());
+  EXPECT_FALSE(run.find_global("empty")->is_null_string());
+}
+
+}  // namespace
+}  // namespace kfo

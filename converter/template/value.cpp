@@ -1,0 +1,61 @@
+#include "value.h"
+
+#include <vector>
+
+namespace kfo {
+
+namespace {
+
+// Released blocks wait here for the next string, so that a loop making and
+// dropping strings stops allocating blocks after its first rounds. At most
+// this many wait at once. The list is never destroyed: values released
+// while the program exits may still return their blocks to it.
+constexpr std::size_t spare_block_limit = 256;
+
+std::vector<void*>& spare_blocks() {
+  static auto* waiting = new std::vector<void*>();
+  return *waiting;
+}
+
+}  // namespace
+
+template_value::text_block* template_value::make_block(std::string&& bytes) {
+  std::vector<void*>& waiting = spare_blocks();
+  if (waiting.empty()) return new text_block{1, std::move(bytes)};
+  auto* block = static_cast<text_block*>(waiting.back());
+  waiting.pop_back();
+  block->holders = 1;
+  block->bytes = std::move(bytes);
+  return block;
+}
+
+void template_value::free_block(text_block* block) {
+  std::vector<void*>& waiting = spare_blocks();
+  if (waiting.size() < spare_block_limit) {
+    block->bytes.clear();
+    waiting.push_back(block);
+    return;
+  }
+  delete block;
+}
+
+const std::string& template_value::no_bytes() {
+  static const std::string none;
+  return none;
+}
+
+std::string template_value::take_text() {
+  std::string bytes;
+  if (kind_ == KIND_STRING && payload_.text != nullptr) {
+    if (payload_.text->holders == 1)
+      bytes = std::move(payload_.text->bytes);
+    else
+      bytes = payload_.text->bytes;
+    release();
+  }
+  kind_ = KIND_STRING;
+  payload_.text = nullptr;
+  return bytes;
+}
+
+}  // namespace kfo
