@@ -4,9 +4,10 @@
 # tests run on Qt's offscreen platform without a display; the dialogs'
 # screenshots need one installed font. mandoc and groff-base lint the manual
 # pages, desktop-file-utils checks the desktop entry, dpkg-dev and file let
-# CPack derive the package's dependencies from the binaries.
+# CPack derive the package's dependencies from the binaries. python3,
+# linkchecker, tidy and chromium check the sites that the tests write.
 set -e
-packages="g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file"
+packages="g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
