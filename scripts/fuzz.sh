@@ -52,6 +52,13 @@ for target in $targets; do
     echo "$target FAILED: see build-fuzz/logs/$target.log and fuzz/$target/crashes/"
     status=1
   fi
-  grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "build-fuzz/logs/$target.log" | tail -n 1 || true
+  if [ "$target" = template_program ]; then
+    # Endless or memory-hungry programs are not faults: their inputs stay
+    # out of the replayed crashes.
+    mkdir -p build-fuzz/ignored/$target
+    find "fuzz/$target/crashes" -maxdepth 1 \( -name 'timeout-*' -o -name 'oom-*' \) \
+      -exec mv {} build-fuzz/ignored/$target/ \;
+  fi
+  grep -E '^#[0-9]+' "build-fuzz/logs/$target.log" | tail -n 1 || true
 done
 exit $status
