@@ -83,6 +83,7 @@ void reporter::error_file_only(std::string_view text) {
 
 void reporter::fatal(std::string_view text) {
   note(text);
+  if (throw_on_fatal_) throw fatal_end{};
   std::fflush(nullptr);
   std::exit(1);
 }

@@ -23,6 +23,12 @@
 
 namespace kfo {
 
+// What fatal() throws in place of ending the process while
+// throw_on_fatal() is on: a process that takes many inputs one after the
+// other (the fuzz entries and their replay) ends one input there and goes
+// on with the next.
+struct fatal_end {};
+
 class reporter {
  public:
   // Console-only message (progress, the summary line, fatal texts).
@@ -41,6 +47,8 @@ class reporter {
   void error_file_only(std::string_view text);
   // Prints text on the console and ends the run with status 1.
   [[noreturn]] void fatal(std::string_view text);
+  // While on, fatal() prints its text and throws fatal_end.
+  void throw_on_fatal(bool on) { throw_on_fatal_ = on; }
 
   // Creates (empties) the error file; false when it cannot be created.
   bool open_error_file(const std::string& path);
@@ -82,6 +90,7 @@ class reporter {
   std::int32_t pages_ = 0;
   std::string* console_capture_ = nullptr;
   std::string* error_capture_ = nullptr;
+  bool throw_on_fatal_ = false;
 };
 
 reporter& report();

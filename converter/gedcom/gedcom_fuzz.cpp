@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "byte_source.h"
+#include "fuzz_input.h"
 #include "line_reader.h"
 #include "option_store.h"
 
@@ -57,6 +58,23 @@ walk_counts walk_all_lines(std::string_view bytes) {
   settings.input_filter = saved_filter;
   settings.character_set_locked = saved_lock;
   return counts;
+}
+
+walk_counts walk_lines_in_chosen_filter(std::string_view input) {
+  if (input.empty()) return walk_counts{};
+  const auto choice = static_cast<unsigned char>(input.front());
+  constexpr input_filter_kind filters[] = {input_filter_kind::plain, input_filter_kind::ibm_pc,
+                                           input_filter_kind::ansel, input_filter_kind::utf8};
+  constexpr std::int16_t code_pages[] = {437, 850, 863};
+  fuzz_input guard;
+  option_store& settings = options();
+  const unsigned filter = choice % 5u;
+  if (filter != 0) {
+    settings.input_filter = filters[filter - 1];
+    settings.character_set_locked = true;
+  }
+  settings.dos_code_page = code_pages[choice / 5u % 3u];
+  return walk_all_lines(input.substr(1));
 }
 
 }  // namespace kfo

@@ -23,4 +23,12 @@ walk_counts walk_all_lines(std::string_view bytes);
 // The same, for a libFuzzer target.
 inline void read_all_lines(std::string_view bytes) { walk_all_lines(bytes); }
 
+// The entry of the reader's fuzz target: the first byte of `input` chooses
+// the input filter (its value modulo 5: none chosen yet, then plain, IBM
+// PC, ANSEL and UTF-8 locked) and the IBM PC code page (its value divided
+// by 5, modulo 3: 437, 850, 863); the rest is the file, walked with
+// walk_all_lines, whose byte-order mark or zero bytes may still make it
+// UTF-16. Every setting is restored and the messages are collected.
+walk_counts walk_lines_in_chosen_filter(std::string_view input);
+
 }  // namespace kfo

@@ -1,0 +1,3 @@
+define do_initialize {
+  set LANGUAGE to "Klingon"
+}

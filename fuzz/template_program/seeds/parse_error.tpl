@@ -1,0 +1,2 @@
+define do_initialize {
+  print "unclosed ;
