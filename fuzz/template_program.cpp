@@ -1,5 +1,5 @@
 // An output program scanned, parsed and run over a small fixed database
-// (tests/fixtures/every_structure.ged, embedded at build time), every page
+// (tests/golden/every_qualifier/every_structure.ged, embedded at build time), every page
 // printed into memory.
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,6 @@ namespace kfo {
 
 std::size_t build_database_from(std::string_view gedcom) {
   fuzz_input guard;
-  reset_rejected_date_count();
   std::size_t dumped = 0;
   try {
     database db;
@@ -25,7 +24,6 @@ std::size_t build_database_from(std::string_view gedcom) {
     dumped = dump_database(db).size();
   } catch (const fatal_end&) {
   }
-  reset_rejected_date_count();
   return dumped;
 }
 

@@ -69,12 +69,13 @@ void run_phases(interpreter& run, const definition_list& program, database& db, 
 
 std::size_t run_program_over(std::string_view program_text, std::string_view gedcom) {
   fuzz_input guard;
-  reset_rejected_date_count();
   std::string printed;
   try {
     interpreter run;
     database db;
+    site_links site;
     install_object_model(run);
+    run.set_site_hooks(&site);
     install_option_variables(run);
     run.set_initialisation_mode(true);
     set_defaults(run);
@@ -95,7 +96,7 @@ std::size_t run_program_over(std::string_view program_text, std::string_view ged
       publish(run, "NUMBER_OF_NOTES", template_value::integer(db.note_count));
       publish(run, "HEADER", template_value::reference(KIND_HEADER, &db.header));
       compute_layout(run, db.individual_count);
-      install_url_maker(run, db.individual_count);
+      site.set_number_of_individuals(db.individual_count);
       run.set_initialisation_mode(false);
 
       sort_index_order(db);
@@ -106,7 +107,6 @@ std::size_t run_program_over(std::string_view program_text, std::string_view ged
     }
   } catch (const fatal_end&) {
   }
-  reset_rejected_date_count();
   return printed.size();
 }
 

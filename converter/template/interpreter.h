@@ -71,8 +71,8 @@ using link_reader = link_view (*)(const void* link);
 // a template recursing without end (or deeply nested and recursing) would
 // otherwise exhaust. One routine alone stays far below the second bound,
 // because the parser limits nesting.
-constexpr int max_call_depth = 200000;
-constexpr int max_open_chains = 800000;
+constexpr int max_call_depth = 150000;
+constexpr int max_open_chains = 300000;
 
 constexpr std::size_t value_stack_size = 100;
 
