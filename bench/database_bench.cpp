@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   for (char c : error_file) warnings += c == '\n';
   std::printf("lines %ld, individuals %ld, families %ld, sources %ld, notes %ld\n",
               static_cast<long>(reader.lines_read()), static_cast<long>(db.individual_count),
-              static_cast<long>(db.family_count), static_cast<long>(db.source_count),
-              static_cast<long>(db.note_count));
+              static_cast<long>(db.family_count), static_cast<long>(db.source_count), static_cast<long>(db.note_count));
   std::printf("read and build %.2f s, resolve %.2f s, warnings %zu\n", seconds(start, read), seconds(read, resolved),
               warnings);
   std::printf("arena used %.1f MB, reserved %.1f MB, identifiers %zu\n", db.memory.used() / 1e6,

@@ -33,23 +33,24 @@ class generator {
   std::uint64_t state_;
 };
 
-const char* const given_male[] = {"John", "William", "James", "George", "Charles", "Thomas", "Henry", "Joseph",
-                                  "Edward", "Robert", "Johann", "Pierre", "Jan", "Lars", "Giovanni", "Karl"};
-const char* const given_female[] = {"Mary", "Anna", "Elizabeth", "Margaret", "Sarah", "Catherine", "Jane", "Ellen",
-                                    "Maria", "Johanna", "Marie", "Ingrid", "Giulia", "Emma", "Alice", "Louise"};
-const char* const surnames[] = {"Smith",   "Jones",   "Taylor",  "Brown",  "Williams", "Wilson", "Johnson",
-                                "Davies",  "Robinson", "Wright", "Thompson", "Evans", "Walker", "White",
-                                "Roberts", "Green",   "Hall",    "Wood",   "Jackson",  "Clarke", "Schmidt",
-                                "Muller",  "Schneider", "Fischer", "Weber", "Meyer",   "Wagner", "Becker",
-                                "Dupont",  "Martin",  "Bernard", "Dubois", "Jansen",   "de Vries", "Bakker",
-                                "Larsen",  "Hansen",  "Nielsen", "Rossi",  "Russo",    "Ferrari", "Esposito"};
+const char* const given_male[] = {"John",   "William", "James",  "George", "Charles", "Thomas", "Henry",    "Joseph",
+                                  "Edward", "Robert",  "Johann", "Pierre", "Jan",     "Lars",   "Giovanni", "Karl"};
+const char* const given_female[] = {"Mary",   "Anna",  "Elizabeth", "Margaret", "Sarah", "Catherine",
+                                    "Jane",   "Ellen", "Maria",     "Johanna",  "Marie", "Ingrid",
+                                    "Giulia", "Emma",  "Alice",     "Louise"};
+const char* const surnames[] = {"Smith",   "Jones",     "Taylor",  "Brown",    "Williams", "Wilson",   "Johnson",
+                                "Davies",  "Robinson",  "Wright",  "Thompson", "Evans",    "Walker",   "White",
+                                "Roberts", "Green",     "Hall",    "Wood",     "Jackson",  "Clarke",   "Schmidt",
+                                "Muller",  "Schneider", "Fischer", "Weber",    "Meyer",    "Wagner",   "Becker",
+                                "Dupont",  "Martin",    "Bernard", "Dubois",   "Jansen",   "de Vries", "Bakker",
+                                "Larsen",  "Hansen",    "Nielsen", "Rossi",    "Russo",    "Ferrari",  "Esposito"};
 const char* const towns[] = {"Springfield", "Riverton", "Ashford", "Millbrook", "Oakham", "Fairfield",
-                             "Kingston",    "Newport",  "Bristol", "Hamburg",   "Lyon",  "Utrecht",
-                             "Aarhus",      "Bergen",   "Turin",   "Bremen",    "Ghent", "Leeds"};
+                             "Kingston",    "Newport",  "Bristol", "Hamburg",   "Lyon",   "Utrecht",
+                             "Aarhus",      "Bergen",   "Turin",   "Bremen",    "Ghent",  "Leeds"};
 const char* const counties[] = {"Kent", "Essex", "York", "Holstein", "Rhone", "Zeeland", "Jutland", "Piedmont"};
 const char* const countries[] = {"England", "Germany", "France", "Netherlands", "Denmark", "Norway", "Italy"};
-const char* const occupations[] = {"Farmer", "Labourer", "Weaver", "Blacksmith", "Miller", "Carpenter",
-                                   "Merchant", "Teacher", "Clerk", "Mariner"};
+const char* const occupations[] = {"Farmer",    "Labourer", "Weaver",  "Blacksmith", "Miller",
+                                   "Carpenter", "Merchant", "Teacher", "Clerk",      "Mariner"};
 const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 template <class T, std::size_t N>

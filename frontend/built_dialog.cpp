@@ -45,8 +45,8 @@ built_dialog::built_dialog(const dialog_template& layout, QWidget* parent) : QDi
   // width (taken over the 52 letters), a vertical one an eighth of its
   // character height.
   QFontMetricsF metrics(font());
-  unit_x_ = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-            52.0 / 4.0;
+  unit_x_ =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0 / 4.0;
   unit_y_ = metrics.height() / 8.0;
   setFixedSize(to_pixels({0, 0, layout.width, layout.height}).size());
 
@@ -105,9 +105,7 @@ built_dialog::built_dialog(const dialog_template& layout, QWidget* parent) : QDi
         widget = radio;
         break;
       }
-      case control_kind::check_box:
-        widget = new QCheckBox(text, this);
-        break;
+      case control_kind::check_box: widget = new QCheckBox(text, this); break;
     }
     widget->setGeometry(to_pixels(c.rect));
     if (c.id != no_id) {

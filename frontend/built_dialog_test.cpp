@@ -2,16 +2,16 @@
 // look at, controls inside the dialog and apart from each other, the font.
 #include "built_dialog.h"
 
+#include <QCheckBox>
 #include <QDir>
-#include <utility>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QCheckBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 #include "dialog_test_support.h"
 #include "main_dialog.h"

@@ -1,7 +1,7 @@
 #include "converter_command.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace kinfolio {
 
@@ -33,8 +33,7 @@ std::vector<std::string> split_command_line(std::string_view line) {
   return words;
 }
 
-std::vector<std::string> converter_arguments(std::string_view additional_options,
-                                             std::string_view gedcom_file) {
+std::vector<std::string> converter_arguments(std::string_view additional_options, std::string_view gedcom_file) {
   std::vector<std::string> arguments = {"-f", options_template_name};
   for (auto& word : split_command_line(additional_options)) arguments.push_back(std::move(word));
   if (!gedcom_file.empty()) arguments.emplace_back(gedcom_file);

@@ -63,7 +63,7 @@ class ProgramSearch : public ::testing::Test {
 };
 
 TEST_F(ProgramSearch, ThePathIsSearchedInOrderForAnExecutableFile) {
-  program("a/tool", false);                  // not executable
+  program("a/tool", false);                   // not executable
   fs::create_directory(root_ / "a" / "kfo");  // a directory
   std::string in_b = program("b/tool");
   std::string path = dir("a") + ":" + dir("b");

@@ -80,8 +80,8 @@ constexpr control_template more_controls[] = {
     {2, k::push_button, "Cancel", {164, 140, 40, 14}},
 };
 
-constexpr dialog_template main_dialog{"KINFOLIO --  GEDCOM to HTML Translator", dialog_font, 8, 247, 161,
-                                      main_controls};
+constexpr dialog_template main_dialog{
+    "KINFOLIO --  GEDCOM to HTML Translator", dialog_font, 8, 247, 161, main_controls};
 constexpr dialog_template edit_dialog{"KINFOLIO: Edit Options", dialog_font, 8, 259, 151, edit_controls};
 constexpr dialog_template more_dialog{"KINFOLIO: More Options", dialog_font, 8, 210, 162, more_controls};
 

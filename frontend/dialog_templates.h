@@ -9,7 +9,7 @@ namespace kinfolio {
 
 enum class control_kind {
   label,
-  edit,            // scrolls horizontally
+  edit,  // scrolls horizontally
   read_only_edit,
   push_button,
   default_button,  // the push button that Enter presses
@@ -79,8 +79,8 @@ inline constexpr int case_none = 1036;
 inline constexpr int language = 1037;
 }  // namespace more_ids
 
-const dialog_template& main_dialog_template();          // KF_DIALOG
-const dialog_template& edit_options_template();         // KF_OPTS
-const dialog_template& more_options_template();         // KF_OPTS1
+const dialog_template& main_dialog_template();   // KF_DIALOG
+const dialog_template& edit_options_template();  // KF_OPTS
+const dialog_template& more_options_template();  // KF_OPTS1
 
 }  // namespace kinfolio

@@ -103,8 +103,7 @@ void main_dialog::go() {
     return;
   }
   additional_options_ = field_text(main_ids::additional_options);
-  start_outcome outcome =
-      starter_.start(converter_arguments(additional_options_, field_text(main_ids::gedcom_file)));
+  start_outcome outcome = starter_.start(converter_arguments(additional_options_, field_text(main_ids::gedcom_file)));
   if (!outcome.started) {
     QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : this;
     ui_.show_message(owner, QStringLiteral("GEDCOM to HTML Translator"),

@@ -91,8 +91,7 @@ class MainDialogTest : public QObject {
     QCOMPARE(f.text(main_ids::summary), QString());
     QCOMPARE(f.ui.asked.size(), 1u);
     QCOMPARE(f.ui.asked[0].save, false);
-    QCOMPARE(f.ui.asked[0].filters,
-             (QStringList{"GEDCOM files (*.GED)|*.ged", "All files (*.*)|*.*"}));
+    QCOMPARE(f.ui.asked[0].filters, (QStringList{"GEDCOM files (*.GED)|*.ged", "All files (*.*)|*.*"}));
     QCOMPARE(f.ui.asked[0].initial_name, QString());
 
     f.click(main_ids::browse_gedcom);  // cancelled: nothing changes
@@ -149,7 +148,7 @@ class MainDialogTest : public QObject {
     f.click(main_ids::go);
     QCOMPARE(f.starter.starts.size(), 1u);
     QCOMPARE(f.starter.starts[0], (std::vector<std::string>{"-f", "KFOOPTS.TMP", "-D", "LANGUAGE=French",
-                                                             f.path("family.ged").toStdString()}));
+                                                            f.path("family.ged").toStdString()}));
   }
 
   void browse_for_an_options_file_loads_it() {
@@ -172,7 +171,9 @@ class MainDialogTest : public QObject {
     main_fixture f;
     QDir(f.dir.path()).mkdir(QStringLiteral("folder.ini"));
     write_file(f.path("good.ini"), "A=1\n");
-    write_file(f.path("binary.ini"), QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\n\0\0=", 14));
+    write_file(f.path("binary.ini"), QByteArray("\x7f"
+                                                "ELF\x02\x01\x01\0\0\0\n\0\0=",
+                                                14));
     write_file(f.path("long.ini"), "A=\"" + QByteArray(1 << 20, 'x') + "\"\nB=2\n\n");
     write_file(f.path("unfinished.ini"), "A=1\nB=\"two\"");
     write_file(f.path("empty-line.ini"), "A=1\n\nB=2\n");
@@ -263,7 +264,7 @@ class MainDialogTest : public QObject {
     f.type(main_ids::gedcom_file, QStringLiteral("My Family.ged"));
     f.type(main_ids::additional_options, QStringLiteral(" -D X=\"two words\"  -v"));
     f.ui.answers = {f.path("x.ini")};
-    f.click(main_ids::save);  // ADDITIONAL_OPTIONS joins the table
+    f.click(main_ids::save);                                          // ADDITIONAL_OPTIONS joins the table
     QTest::keyClick(f.field(main_ids::gedcom_file), Qt::Key_Return);  // Enter presses Go
     QCOMPARE(read_file(f.path("KFOOPTS.TMP")),
              QByteArray("define set_options {\n"
@@ -342,8 +343,8 @@ class MainDialogTest : public QObject {
     f.field(main_ids::additional_options)->setText(QString(1500, QLatin1Char('a')));
     f.click(main_ids::go);
     QCOMPARE(f.starter.starts.size(), 1u);
-    QCOMPARE(f.starter.starts[0], (std::vector<std::string>{"-f", "KFOOPTS.TMP", std::string(1023, 'a'),
-                                                             std::string(1023, 'g')}));
+    QCOMPARE(f.starter.starts[0],
+             (std::vector<std::string>{"-f", "KFOOPTS.TMP", std::string(1023, 'a'), std::string(1023, 'g')}));
   }
 
   void text_pasted_with_line_breaks_keeps_its_first_line() {

@@ -26,9 +26,9 @@ constexpr field_option number_fields[] = {
 };
 
 constexpr field_option switches[] = {
-    {1028, "GENERATE_INDEX"},       {1029, "GENERATE_SOURCES"}, {1030, "GENERATE_NOTES"},
-    {1033, "GENERATE_MUSTRA"},      {1027, "GENERATE_INDIVIDUALS"}, {1032, "STABLE_FILENAMES"},
-    {1031, "CONT_MEANS_BREAK"},     {1038, "UPPER_CASE_SURNAMES"},
+    {1028, "GENERATE_INDEX"},   {1029, "GENERATE_SOURCES"},     {1030, "GENERATE_NOTES"},
+    {1033, "GENERATE_MUSTRA"},  {1027, "GENERATE_INDIVIDUALS"}, {1032, "STABLE_FILENAMES"},
+    {1031, "CONT_MEANS_BREAK"}, {1038, "UPPER_CASE_SURNAMES"},
 };
 
 struct case_button {

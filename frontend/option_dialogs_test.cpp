@@ -55,10 +55,9 @@ class OptionDialogsTest : public QObject {
     type(d, edit_ids::mailto, QString());
     click(d, edit_ids::ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(table.options_summary(),
-             QByteArray("-D OUTPUT_PROGRAM=mine.kfo -D HOMEPAGE=http://example.org/ "
-                        "-D DESTINATION_DIRECTORY=my site ")
-                 .toStdString());
+    QCOMPARE(table.options_summary(), QByteArray("-D OUTPUT_PROGRAM=mine.kfo -D HOMEPAGE=http://example.org/ "
+                                                 "-D DESTINATION_DIRECTORY=my site ")
+                                          .toStdString());
   }
 
   void browse_stores_at_once_and_cancel_keeps_the_rest() {
@@ -108,9 +107,15 @@ class OptionDialogsTest : public QObject {
     };
     const example examples[] = {
         {"empty table", {}, {}, {more_ids::case_none}, {more_ids::individuals}},
-        {"lower", {{"CASE_FOLD_LINKS", "LOWER"}}, {{"FAMILY_GROUPS", 2}}, {more_ids::case_lower},
+        {"lower",
+         {{"CASE_FOLD_LINKS", "LOWER"}},
+         {{"FAMILY_GROUPS", 2}},
+         {more_ids::case_lower},
          {more_ids::family_group_sheet}},
-        {"upper", {{"CASE_FOLD_LINKS", "UPPER"}}, {{"FAMILY_GROUPS", 0}}, {more_ids::case_upper},
+        {"upper",
+         {{"CASE_FOLD_LINKS", "UPPER"}},
+         {{"FAMILY_GROUPS", 0}},
+         {more_ids::case_upper},
          {more_ids::individuals}},
         {"letter case counts", {{"CASE_FOLD_LINKS", "lower"}}, {}, {}, {more_ids::individuals}},
         {"an integer is no value of the group", {}, {{"CASE_FOLD_LINKS", 1}}, {}, {more_ids::individuals}},

@@ -127,8 +127,7 @@ file_failure load_options(option_table& table, const std::string& path) {
   // here but yields no text, a device such as /dev/zero never ends, and a
   // pipe blocks the dialog.
   std::error_code ignored;
-  if (std::filesystem::exists(path, ignored) && !std::filesystem::is_regular_file(path, ignored))
-    return open_failure;
+  if (std::filesystem::exists(path, ignored) && !std::filesystem::is_regular_file(path, ignored)) return open_failure;
   file_handle file(std::fopen(path.c_str(), "rb"));
   if (!file) return open_failure;
   table.clear_options();

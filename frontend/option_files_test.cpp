@@ -48,8 +48,8 @@ std::string dump(const option_table& table) {
   std::string out;
   for (const auto& slot : table.slot_list()) {
     if (!slot) continue;
-    out += slot->name + (slot->kind == option_kind::integer ? ":i:" + std::to_string(slot->number)
-                                                            : ":s:" + slot->text) + "\n";
+    out += slot->name +
+           (slot->kind == option_kind::integer ? ":i:" + std::to_string(slot->number) : ":s:" + slot->text) + "\n";
   }
   return out;
 }
@@ -153,9 +153,8 @@ TEST(OptionFiles, LoadingReadsEachLineByTheFormatRules) {
       {"a string that the line ends", "A=\"open\nB=2\n", format_failure, ""},
       {"text behind the closing quote", "A=\"x\" \nB=2\n", format_failure, ""},
       {"a closing quote then the end of the file", "A=\"x\"", format_failure, ""},
-      {"binary bytes are names and values like any other",
-       std::string("\0\x01\xff=\"\0\x80\"\n\x02=7\n", 13), std::nullopt,
-       std::string("\0\x01\xff:s:\0\x80\n\x02:i:7\n", 15)},
+      {"binary bytes are names and values like any other", std::string("\0\x01\xff=\"\0\x80\"\n\x02=7\n", 13),
+       std::nullopt, std::string("\0\x01\xff:s:\0\x80\n\x02:i:7\n", 15)},
   };
   scratch_dir dir;
   for (const auto& e : examples) {
@@ -180,8 +179,7 @@ TEST(OptionFiles, HugeFilesAndTooManyOptionsLoadWithoutHarm) {
   EXPECT_EQ(table.get_integer("N100"), std::nullopt);
 
   const std::string megabyte(1 << 20, 'v');
-  EXPECT_EQ(load_options(table, dir.write("long.ini", "A=\"" + megabyte + "\"\nB=" + megabyte + "\n")),
-            std::nullopt);
+  EXPECT_EQ(load_options(table, dir.write("long.ini", "A=\"" + megabyte + "\"\nB=" + megabyte + "\n")), std::nullopt);
   EXPECT_EQ(dump(table), "A:s:" + std::string(127, 'v') + "\nB:i:0\n");
   EXPECT_EQ(load_options(table, dir.write("name.ini", megabyte)), std::nullopt);
   EXPECT_EQ(dump(table), "");

@@ -20,8 +20,8 @@ void option_table::store(std::string_view name, option_slot value) {
     *slot = std::move(value);
     return;
   }
-  auto free = std::find_if(slots_.begin(), slots_.end(),
-                           [](const std::optional<option_slot>& s) { return !s.has_value(); });
+  auto free =
+      std::find_if(slots_.begin(), slots_.end(), [](const std::optional<option_slot>& s) { return !s.has_value(); });
   if (free != slots_.end()) *free = std::move(value);
 }
 
@@ -53,9 +53,7 @@ void option_table::clear_options() {
   for (auto& slot : slots_) slot.reset();
 }
 
-bool is_dialog_only_option(std::string_view name) {
-  return name == gedcom_file_option || name == options_file_option;
-}
+bool is_dialog_only_option(std::string_view name) { return name == gedcom_file_option || name == options_file_option; }
 
 std::string option_table::options_summary() const {
   std::string summary;

@@ -52,10 +52,9 @@ std::optional<QString> desktop_services::save_file(QWidget* parent, const std::v
   return run_file_dialog(parent, filters, initial_name, true);
 }
 
-void desktop_services::show_message(QWidget* parent, const QString& title, const QString& text,
-                                    message_icon icon) {
-  QMessageBox box(icon == message_icon::information ? QMessageBox::Information : QMessageBox::NoIcon, title,
-                  text, QMessageBox::Ok, parent);
+void desktop_services::show_message(QWidget* parent, const QString& title, const QString& text, message_icon icon) {
+  QMessageBox box(icon == message_icon::information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
+                  QMessageBox::Ok, parent);
   box.exec();
 }
 

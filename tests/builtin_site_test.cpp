@@ -220,8 +220,9 @@ TEST_F(BuiltinSite, NotesAreLinkedOrPrintedWhereInlineNotesSaysSo) {
   // The notes page prints every note in full whatever the setting.
   EXPECT_NE(page("notes.htm").find("<H2>Notes</H2>\n<P><A NAME=\"N1\">[<B>N1</B>]</A>\nA note record about John.\n"),
             std::string::npos);
-  EXPECT_NE(page("sources.htm").find("<H2>Sources</H2>\n<P><A NAME=\"S1\">[<B>S1</B>]</A>\n"
-                                     "<EM>Oldtown PR<BR>\n</EM>\n<EM>The parish register of Oldtown\n</EM>\n"),
+  EXPECT_NE(page("sources.htm")
+                .find("<H2>Sources</H2>\n<P><A NAME=\"S1\">[<B>S1</B>]</A>\n"
+                      "<EM>Oldtown PR<BR>\n</EM>\n<EM>The parish register of Oldtown\n</EM>\n"),
             std::string::npos);
 }
 
@@ -240,9 +241,10 @@ TEST_F(BuiltinSite, CitationsOfOrdinancesAndNotesArePrintedWhereTheyAreLinked) {
                       "<P><A NAME=\"5\">[<B>5</B>]</A>\n"),
             std::string::npos)
       << mary;
-  EXPECT_NE(page("notes.htm").find("A note record about John.\n<P>\n<P><A NAME=\"7\">[<B>7</B>]</A>\n"
-                                   "<A HREF=\"sources.htm#S1\">[S1]</A>\n<EM>Oldtown PR<BR>\n</EM>\n<UL>\n"
-                                   "<LI><EM>NOTE</EM>: <A HREF=\"notes.htm#N1\">[N1]</A>\n</UL>\n"),
+  EXPECT_NE(page("notes.htm")
+                .find("A note record about John.\n<P>\n<P><A NAME=\"7\">[<B>7</B>]</A>\n"
+                      "<A HREF=\"sources.htm#S1\">[S1]</A>\n<EM>Oldtown PR<BR>\n</EM>\n<UL>\n"
+                      "<LI><EM>NOTE</EM>: <A HREF=\"notes.htm#N1\">[N1]</A>\n</UL>\n"),
             std::string::npos)
       << page("notes.htm");
 }
@@ -281,26 +283,25 @@ TEST_F(BuiltinSite, MustraListsEveryoneNotLivingInSevenFields) {
   convert_one_page_each();
   const std::string mustra = page("mustra.txt");
   const std::string today = today_of(mustra);
-  EXPECT_EQ(mustra,
-            ";; KINFOLIO v3.5e-WIN31 (Sep 26 1998), " + today +
-                "\n"
-                ";; See the documentation to find out how this file can\n"
-                ";; be used to add your names to a master index.\n"
-                ";;\n"
-                "I9.htm||Nobody|||||\n"
-                "I5.htm|BROWN|Cy /BROWN/|||||\n"
-                "I8.htm|BROWN|Max /BROWN/|||||\n"
-                // A bar inside a field is written as in a URL.
-                "I6.htm|GREEN|Eve /GREEN/||Nicea%7CTurkey|||\n"
-                // No birth: the first christening's date, the second's place;
-                // no death: the burial.
-                "I2.htm|JONES|Mary /JONES/|5 MAY 1902|St Mary, Oldtown||Oldtown churchyard|\n"
-                "I3.htm|SMITH|Ann /SMITH/|1925||||\n"
-                // A birth without a date hides the christening's date.
-                "I4.htm|SMITH|Bob /SMITH/||Oldtown|||\n"
-                "I1.htm|SMITH|John \"Jack\" /SMITH/|1 JAN 1900||3 MAR 1970|Oldtown|\n"
-                "I7.htm|STONE|Pat /STONE/|||||\n"
-                ";; This file has not been truncated.\n");
+  EXPECT_EQ(mustra, ";; KINFOLIO v3.5e-WIN31 (Sep 26 1998), " + today +
+                        "\n"
+                        ";; See the documentation to find out how this file can\n"
+                        ";; be used to add your names to a master index.\n"
+                        ";;\n"
+                        "I9.htm||Nobody|||||\n"
+                        "I5.htm|BROWN|Cy /BROWN/|||||\n"
+                        "I8.htm|BROWN|Max /BROWN/|||||\n"
+                        // A bar inside a field is written as in a URL.
+                        "I6.htm|GREEN|Eve /GREEN/||Nicea%7CTurkey|||\n"
+                        // No birth: the first christening's date, the second's place;
+                        // no death: the burial.
+                        "I2.htm|JONES|Mary /JONES/|5 MAY 1902|St Mary, Oldtown||Oldtown churchyard|\n"
+                        "I3.htm|SMITH|Ann /SMITH/|1925||||\n"
+                        // A birth without a date hides the christening's date.
+                        "I4.htm|SMITH|Bob /SMITH/||Oldtown|||\n"
+                        "I1.htm|SMITH|John \"Jack\" /SMITH/|1 JAN 1900||3 MAR 1970|Oldtown|\n"
+                        "I7.htm|STONE|Pat /STONE/|||||\n"
+                        ";; This file has not been truncated.\n");
 }
 
 TEST_F(BuiltinSite, TopIndexPageCarriesTheHeaderBlock) {
@@ -355,8 +356,9 @@ TEST_F(BuiltinSite, IndexPagesOfSeveralLevelsLinkUpBackAndNext) {
         << c.page << "\n"
         << page(c.page);
   }
-  EXPECT_NE(page("persons.htm").find("<P>\n<A HREF=\"ind0001.htm\">Nobody -- to -- Liv  SMITH </A><BR>\n"
-                                     "<A HREF=\"ind0005.htm\">Pat  STONE  -- to -- Pat  STONE </A><BR>\n</P>\n"),
+  EXPECT_NE(page("persons.htm")
+                .find("<P>\n<A HREF=\"ind0001.htm\">Nobody -- to -- Liv  SMITH </A><BR>\n"
+                      "<A HREF=\"ind0005.htm\">Pat  STONE  -- to -- Pat  STONE </A><BR>\n</P>\n"),
             std::string::npos);
 }
 
@@ -476,9 +478,9 @@ TEST_F(BuiltinSite, LinksToRecordsThatDoNotExistAreLeftOut) {
     SCOPED_TRACE(style);
     kfo_sandbox run_box;
     run_box.write("family.ged", ged);
-    ASSERT_EQ(run_box.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D", style, "family.ged"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        run_box.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D", style, "family.ged"}).status,
+        0);
     const std::string ann = run_box.read("html/I1.htm");
     EXPECT_NE(ann.find("<H3>____ - ____</H3>\n<HR>\n<PRE>\n"), std::string::npos) << "no family, no parents\n" << ann;
     EXPECT_NE(ann.find("<P><A NAME=\"1\">[<B>1</B>]</A>\n[SOURCE]\n"), std::string::npos) << ann;
@@ -488,10 +490,10 @@ TEST_F(BuiltinSite, LinksToRecordsThatDoNotExistAreLeftOut) {
   }
   kfo_sandbox groups;
   groups.write("family.ged", ged);
-  ASSERT_EQ(groups.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D", "FAMILY_GROUPS=1",
-                        "family.ged"})
-                .status,
-            0);
+  ASSERT_EQ(
+      groups.run({"-D", "INDIVIDUALS_PER_FILE=0", "-D", "FILES_PER_DIRECTORY=0", "-D", "FAMILY_GROUPS=1", "family.ged"})
+          .status,
+      0);
   const std::string family = groups.read("html/F1.htm");
   EXPECT_NE(family.find("<TITLE>(Unknown) / (Unknown)</TITLE>"), std::string::npos) << family;
   EXPECT_EQ(count(family, "Name: <TD>"), 1u) << "one child exists";
@@ -517,8 +519,7 @@ TEST_F(BuiltinSite, OneSidedFamilyLinksKeepThePersonOnAnIndividualsPage) {
 }
 
 TEST_F(BuiltinSite, IncludeHooksAreNamedLikePagesAndStayInTheSite) {
-  const std::string ged =
-      "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @../../secret@ INDI\n1 NAME Bo /Lee/\n0 TRLR\n";
+  const std::string ged = "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @../../secret@ INDI\n1 NAME Bo /Lee/\n0 TRLR\n";
   std::filesystem::create_directories(box.dir() / "html");
   box.write("html/I1.img", "<IMG SRC=\"ann.jpg\">");
   box.write("html/I1.inc", "<P>More about Ann.</P>\n");
@@ -554,16 +555,25 @@ TEST_F(BuiltinSite, EveryLanguageSpeaksOnThePages) {
     const char* footer;   // CREATED_BY_TEXT, the link, ON_TEXT
   };
   const language_case cases[] = {
-      {"English", "Index of Persons", "HTML created by <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> on "},
-      {"French", "Index des Personnes", "HTML cr\xE9\xE9 par <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> le "},
-      {"Dutch", "Lijst van personen", "HTML aangemaakt met <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> op "},
-      {"german", "Index der Personen", "HTML erzeugt von <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> am "},
-      {"Norwegian", "Index p\xE5 personer", "HTML opprettet av <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> den "},
-      {"Italian", "Indice delle Persone", "HTML creato da <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> il "},
+      {"English", "Index of Persons",
+       "HTML created by <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> on "},
+      {"French", "Index des Personnes",
+       "HTML cr\xE9\xE9 par <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> le "},
+      {"Dutch", "Lijst van personen",
+       "HTML aangemaakt met <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> op "},
+      {"german", "Index der Personen",
+       "HTML erzeugt von <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> am "},
+      {"Norwegian", "Index p\xE5 personer",
+       "HTML opprettet av <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> den "},
+      {"Italian", "Indice delle Persone",
+       "HTML creato da <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> il "},
       // An empty word counts as unset: the English "on".
-      {"SWEDISH", "Personindex", "HTML skapad av <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> on "},
-      {"Danish", "Personregister", "HTML dannet af <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> den "},
-      {"Finnish", "Henkil\xF6hakemisto", "HTML luotu:  <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> on "},
+      {"SWEDISH", "Personindex",
+       "HTML skapad av <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> on "},
+      {"Danish", "Personregister",
+       "HTML dannet af <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> den "},
+      {"Finnish", "Henkil\xF6hakemisto",
+       "HTML luotu:  <A HREF=\"https://kinfolio.org/\">KINFOLIO v3.5e-WIN31 (Sep 26 1998)</A> on "},
   };
   for (const language_case& c : cases) {
     SCOPED_TRACE(c.language);

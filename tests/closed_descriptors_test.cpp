@@ -17,12 +17,12 @@ TEST(ClosedDescriptors, ConsoleTextStaysOutOfThePages) {
   box.write("family.ged",
             "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 NOTE @N1@\n1 SOUR @S1@\n0 @N1@ NOTE A note.\n"
             "0 @S1@ SOUR\n1 TITL A source\n0 TRLR\n");
-  const std::string command = "cd '" + box.dir().string() + "' && timeout -k 10 120 '" KFO_EXECUTABLE
-                              "' family.ged >&- 2>&-; echo $? > status";
+  const std::string command =
+      "cd '" + box.dir().string() + "' && timeout -k 10 120 '" KFO_EXECUTABLE "' family.ged >&- 2>&-; echo $? > status";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(box.read("status"), "0\n");
-  const std::string messages[] = {"Creating", "Reading GEDCOM data", "Generating", "Processed", "KINFOLIO v3.5e",
-                                  "Processing complete"};
+  const std::string messages[] = {"Creating",  "Reading GEDCOM data", "Generating",
+                                  "Processed", "KINFOLIO v3.5e",      "Processing complete"};
   for (const char* page : {"html/mustra.txt", "html/notes.htm", "html/sources.htm", "html/persons.htm"})
     EXPECT_TRUE(box.exists(page)) << page;
   int pages = 0;
@@ -31,8 +31,7 @@ TEST(ClosedDescriptors, ConsoleTextStaysOutOfThePages) {
     ++pages;
     const std::string text = box.read(page);
     for (const std::string& message : messages)
-      EXPECT_EQ(text.find(message + (message == "KINFOLIO v3.5e" ? "-WIN31 (Sep 26 1998)\n" : "")),
-                std::string::npos)
+      EXPECT_EQ(text.find(message + (message == "KINFOLIO v3.5e" ? "-WIN31 (Sep 26 1998)\n" : "")), std::string::npos)
           << page << " holds \"" << message << "\"";
   }
   EXPECT_EQ(pages, 6);

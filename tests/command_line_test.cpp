@@ -64,19 +64,22 @@ TEST(CommandLine, MalformedOptionsEndTheRunWithTheirMessage) {
     bool options_file = true;
   };
   const example examples[] = {
-      {"bad name", {"-D", "my-var=1", "one.ged"},
+      {"bad name",
+       {"-D", "my-var=1", "one.ged"},
        "Variables set by -D must consist of alphanumerics and underscores\n"},
       {"lone quote", {"-D", "X=\"", "one.ged"}, "Unmatched quotes in option initialization\n"},
       {"open quote", {"-D", "X=\"abc", "one.ged"}, "Unmatched quotes in option initialization\n"},
       {"unknown letter", {"-x", "one.ged"}, "Unrecognized option: 'x'\n" + usage()},
       {"lone dash", {"-", "one.ged"}, "Unrecognized option: '-'\n" + usage()},
-      {"-f last", {"-f"},
-       "Option 'f' requires an argument\nOption 'f' requires an argument\n" + usage()},
+      {"-f last", {"-f"}, "Option 'f' requires an argument\nOption 'f' requires an argument\n" + usage()},
       {"missing options file", {"-f", "missing.opt", "one.ged"}, "Can't open options file 'missing.opt'\n"},
-      {"wrong kind after the options file", {"-D", "GENERATE_INDEX=\"0\"", "one.ged"},
+      {"wrong kind after the options file",
+       {"-D", "GENERATE_INDEX=\"0\"", "one.ged"},
        "Output error (options template line 0): GENERATE_INDEX must receive an integer value\n"},
-      {"wrong kind without options file", {"-D", "GENERATE_INDEX=\"0\"", "one.ged"},
-       "Output error (built-in template line 0): GENERATE_INDEX must receive an integer value\n", false},
+      {"wrong kind without options file",
+       {"-D", "GENERATE_INDEX=\"0\"", "one.ged"},
+       "Output error (built-in template line 0): GENERATE_INDEX must receive an integer value\n",
+       false},
   };
   for (const auto& e : examples) {
     kfo_sandbox box;

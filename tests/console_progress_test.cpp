@@ -101,9 +101,10 @@ TEST(ConsoleProgress, TerminalOverwritesOneLineWhilePipesAndTheErrorFileStayAsTh
 
   // On the terminal: the counts replace each other on one line; the
   // warning and the next phase begin a line of their own.
-  EXPECT_NE(terminal.find("Reading GEDCOM data\n\rRead 1000 GEDCOM lines\nmany.ged: 1502: Malformed GEDCOM line ignored\n"
-                          "\rRead 2000 GEDCOM lines\nBuilding lineage-linked database\n"),
-            std::string::npos)
+  EXPECT_NE(
+      terminal.find("Reading GEDCOM data\n\rRead 1000 GEDCOM lines\nmany.ged: 1502: Malformed GEDCOM line ignored\n"
+                    "\rRead 2000 GEDCOM lines\nBuilding lineage-linked database\n"),
+      std::string::npos)
       << terminal;
   EXPECT_NE(terminal.find("Processing complete\n"), std::string::npos) << terminal;
   EXPECT_EQ(terminal.find("[kfo did not end"), std::string::npos) << terminal;

@@ -14,9 +14,9 @@ TEST(Encodings, EveryCharacterSetGivesTheSameNames) {
     bool unicode_message;
   };
   const example examples[] = {
-      {"ansel-crlf.ged", "31", false}, {"ansel-cr.ged", "31", false},  {"ansi-lf.ged", "31", false},
-      {"ibmpc-850.ged", "31", false},  {"utf8.ged", "31", false},      {"utf8-bom.ged", "30", false},
-      {"utf16-le.ged", "31", true},    {"utf16-be.ged", "31", true},   {"utf16-le-unmarked.ged", "31", true},
+      {"ansel-crlf.ged", "31", false}, {"ansel-cr.ged", "31", false}, {"ansi-lf.ged", "31", false},
+      {"ibmpc-850.ged", "31", false},  {"utf8.ged", "31", false},     {"utf8-bom.ged", "30", false},
+      {"utf16-le.ged", "31", true},    {"utf16-be.ged", "31", true},  {"utf16-le-unmarked.ged", "31", true},
   };
   kfo_sandbox reference;
   const std::string expected = reference.read(fixture_path("encodings/names.expected"));
@@ -30,7 +30,8 @@ TEST(Encodings, EveryCharacterSetGivesTheSameNames) {
     EXPECT_NE(r.err.find(std::string("Processed ") + e.lines +
                          " GEDCOM lines, 5 individuals, 1 families, 1 sources, 1 notes\n"),
               std::string::npos)
-        << e.file << "\n" << r.err;
+        << e.file << "\n"
+        << r.err;
     EXPECT_EQ(r.err.find("UNICODE character set not currently supported -- assuming ANSEL\n") != std::string::npos,
               e.unicode_message)
         << e.file;

@@ -117,13 +117,12 @@ TEST_P(golden, run_leaves_the_expected_files) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, golden, ::testing::ValuesIn(case_names()),
-                         [](const auto& test_case) {
-                           std::string name = test_case.param;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(cases, golden, ::testing::ValuesIn(case_names()), [](const auto& test_case) {
+  std::string name = test_case.param;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 }  // namespace
 }  // namespace kfo_test

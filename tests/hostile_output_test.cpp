@@ -71,9 +71,8 @@ std::vector<bad_program> bad_programs() {
        "define walk n {\n  if n < 1000 * 100 then\n    walk (n + 1) ;\n  end\n}\n" +
            no_mustra_page,
        0, "walked\n", ""},
-      {"a sum of 100,000 terms", "define do_initialize {\n  print (" + repeated("1 + ", 99999) + "1) ;\n}\n" +
-           no_mustra_page,
-       0, "100000\n", ""},
+      {"a sum of 100,000 terms",
+       "define do_initialize {\n  print (" + repeated("1 + ", 99999) + "1) ;\n}\n" + no_mustra_page, 0, "100000\n", ""},
       {"100,000 nested ifs",
        "define do_initialize { " + repeated("if 1 then ", 100000) + "print \"in\" ; " + repeated("end ", 100000) +
            "}\n" + no_mustra_page,

@@ -109,8 +109,8 @@ TEST(MainSequence, EachPhaseRunsAndSpeaksOnlyWhileItsSwitchIsOn) {
   const std::string notes = "Generating notes files\n";
   const std::string individuals = "Resorting individuals\nGenerating individuals files\n";
   const std::string families = "Sorting families\nGenerating families files\n";
-  const std::string all_off[] = {"GENERATE_INDEX=0",   "GENERATE_MUSTRA=0",      "GENERATE_SOURCES=0",
-                                 "GENERATE_NOTES=0",   "GENERATE_INDIVIDUALS=0", "GENERATE_FAMILIES=0"};
+  const std::string all_off[] = {"GENERATE_INDEX=0", "GENERATE_MUSTRA=0",      "GENERATE_SOURCES=0",
+                                 "GENERATE_NOTES=0", "GENERATE_INDIVIDUALS=0", "GENERATE_FAMILIES=0"};
   struct example {
     const char* what;
     std::vector<std::string> defines;

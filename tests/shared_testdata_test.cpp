@@ -26,7 +26,10 @@ std::string read_bytes(const fs::path& path) {
 std::string as_narrow_text(const std::string& bytes) {
   auto starts = [&](const char* mark, std::size_t n) { return bytes.compare(0, n, mark, n) == 0; };
   const bool marked = starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2);
-  const bool unmarked = starts("0\0", 2) || starts("\0" "0", 2);
+  const bool unmarked = starts("0\0", 2) || starts(
+                                                "\0"
+                                                "0",
+                                                2);
   if (marked || unmarked) {
     std::size_t low = starts("\xFF\xFE", 2) || starts("0\0", 2) ? 0 : 1;
     std::string text;

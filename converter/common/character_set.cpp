@@ -17,10 +17,10 @@ struct character_set_name {
 
 // The classic values; UTF-8 and UTF8 are this converter's addition.
 constexpr character_set_name character_set_names[] = {
-    {"ASCII", input_filter_kind::plain},   {"ANSI", input_filter_kind::plain},
+    {"ASCII", input_filter_kind::plain},       {"ANSI", input_filter_kind::plain},
     {"IBM WINDOWS", input_filter_kind::plain}, {"ANSEL", input_filter_kind::ansel},
-    {"MS-DOS", input_filter_kind::ibm_pc}, {"IBMPC", input_filter_kind::ibm_pc},
-    {"UTF-8", input_filter_kind::utf8},    {"UTF8", input_filter_kind::utf8},
+    {"MS-DOS", input_filter_kind::ibm_pc},     {"IBMPC", input_filter_kind::ibm_pc},
+    {"UTF-8", input_filter_kind::utf8},        {"UTF8", input_filter_kind::utf8},
 };
 
 }  // namespace

@@ -74,9 +74,8 @@ TEST(Reporter, ProgressOverwritesOneLineOnlyOnATerminal) {
     c.messages(r);
     EXPECT_EQ(console, c.console) << c.name;
     // The error file never sees progress, only the warnings' own words.
-    EXPECT_EQ(error_file, c.console.find("Malformed") != std::string::npos
-                              ? "x.ged: 1500: Malformed GEDCOM line ignored\n"
-                              : "")
+    EXPECT_EQ(error_file,
+              c.console.find("Malformed") != std::string::npos ? "x.ged: 1500: Malformed GEDCOM line ignored\n" : "")
         << c.name;
   }
 }

@@ -21,8 +21,6 @@ constexpr std::uint16_t xref_hash_value(std::string_view identifier) {
   return static_cast<std::uint16_t>(h);
 }
 
-constexpr int xref_hash(std::string_view identifier) {
-  return xref_hash_value(identifier) % xref_bucket_count;
-}
+constexpr int xref_hash(std::string_view identifier) { return xref_hash_value(identifier) % xref_bucket_count; }
 
 }  // namespace kfo

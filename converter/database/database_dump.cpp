@@ -90,7 +90,8 @@ struct cell_tag {
 };
 
 // The tags that key cells somewhere in the database.
-#define KFO_CELL_TAG(t) {TAG_##t, #t}
+#define KFO_CELL_TAG(t) \
+  { TAG_##t, #t }
 constexpr cell_tag cell_tags[] = {
     KFO_CELL_TAG(ABBR), KFO_CELL_TAG(ADDR), KFO_CELL_TAG(ADOP), KFO_CELL_TAG(AFN),  KFO_CELL_TAG(AGE),
     KFO_CELL_TAG(AGNC), KFO_CELL_TAG(ALIA), KFO_CELL_TAG(ANCI), KFO_CELL_TAG(ASSO), KFO_CELL_TAG(AUTH),
@@ -229,8 +230,7 @@ class dumper {
       case KIND_ORDINANCE: return each<ordinance_structure>(cell, [&](auto& o) { ordinance(depth, o); });
       case KIND_NAME: return each<name_structure>(cell, [&](auto& n) { name(depth, n); });
       case KIND_TEXT: return each<text_structure>(cell, [&](auto& t) { text(depth, "text", t); });
-      case KIND_CROSS_REFERENCE:
-        return each<cross_reference>(cell, [&](auto& l) { labelled_link(depth, "item", l); });
+      case KIND_CROSS_REFERENCE: return each<cross_reference>(cell, [&](auto& l) { labelled_link(depth, "item", l); });
       case KIND_SOURCE_CITATION: return each<source_citation>(cell, [&](auto& c) { citation(depth, c); });
       case KIND_REPOSITORY_CITATION:
         return each<repository_citation>(cell, [&](auto& c) {

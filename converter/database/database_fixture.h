@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "build_records.h"
-#include "dates.h"
 #include "byte_source.h"
 #include "database_dump.h"
+#include "dates.h"
 #include "line_reader.h"
 #include "option_store.h"
 #include "records.h"

@@ -45,8 +45,7 @@ std::string keyed_part(const char* keyword, packed_date date) {
   return keyword + format_date_part(date);
 }
 
-std::string two_parts(const char* first_keyword, packed_date first, const char* second_keyword,
-                      packed_date second) {
+std::string two_parts(const char* first_keyword, packed_date first, const char* second_keyword, packed_date second) {
   std::string text = keyed_part(first_keyword, first);
   const std::string rest = keyed_part(second_keyword, second);
   if (!text.empty() && !rest.empty()) text += ' ';
@@ -58,18 +57,12 @@ std::string two_parts(const char* first_keyword, packed_date first, const char* 
 std::string format_date(const date_value* value) {
   if (value == nullptr) return std::string();
   switch (value->modifier) {
-    case DATE_BEFORE:
-      return keyed_part("BEF ", value->end);
-    case DATE_AFTER:
-      return keyed_part("AFT ", value->start);
-    case DATE_BETWEEN:
-      return two_parts("BET ", value->start, "AND ", value->end);
-    case DATE_PERIOD:
-      return two_parts("FROM ", value->start, "TO ", value->end);
-    case DATE_ABOUT:
-      return keyed_part("ABT ", value->start);
-    default:
-      return keyed_part("", value->start);
+    case DATE_BEFORE: return keyed_part("BEF ", value->end);
+    case DATE_AFTER: return keyed_part("AFT ", value->start);
+    case DATE_BETWEEN: return two_parts("BET ", value->start, "AND ", value->end);
+    case DATE_PERIOD: return two_parts("FROM ", value->start, "TO ", value->end);
+    case DATE_ABOUT: return keyed_part("ABT ", value->start);
+    default: return keyed_part("", value->start);
   }
 }
 

@@ -33,9 +33,7 @@ constexpr packed_date make_packed_date(int year, int month, int day) {
 constexpr int packed_year(packed_date date) {
   return static_cast<int>(static_cast<std::uint32_t>(date) >> 16 & 0xFFFFu);
 }
-constexpr int packed_month(packed_date date) {
-  return static_cast<int>(static_cast<std::uint32_t>(date) >> 8 & 0xFFu);
-}
+constexpr int packed_month(packed_date date) { return static_cast<int>(static_cast<std::uint32_t>(date) >> 8 & 0xFFu); }
 constexpr int packed_day(packed_date date) { return static_cast<int>(static_cast<std::uint32_t>(date) & 0xFFu); }
 
 // before: start 0, end the date; after: start the date, end 0; exact and

@@ -51,7 +51,9 @@ TEST(ParseDate, AcceptedValues) {
       {"BET 1 JAN 1750/51 AND 1760", DATE_BETWEEN, 0, year_only(1760)},
       {"FROM 44BC XYZ", DATE_PERIOD, 0, 0},
       // A byte above 127 just after the month is its one separator.
-      {"12 JAN\xE9" "1901", DATE_EXACT, ymd(1901, 1, 12), ymd(1901, 1, 12)},
+      {"12 JAN\xE9"
+       "1901",
+       DATE_EXACT, ymd(1901, 1, 12), ymd(1901, 1, 12)},
       {"31 FEB 1900", DATE_EXACT, ymd(1900, 2, 31), ymd(1900, 2, 31)},
       {"0 JAN 1900", DATE_EXACT, ymd(1900, 1, 0), ymd(1900, 1, 0)},
       {"65535", DATE_EXACT, year_only(65535), year_only(65535)},
@@ -109,7 +111,8 @@ TEST(ParseDate, RejectedValues) {
       "BET 1890 XYZ 1895",
       "FROM 1890 TO 1895 AND",
       "32 JAN 1900",
-      "12 D\xC9" "C 1901",
+      "12 D\xC9"
+      "C 1901",
       "1 F\xC9V 1900",
       // A keyword that ends the value.
       "BEF",
@@ -175,9 +178,15 @@ TEST(FormatDate, NormalisedText) {
 
 TEST(FormatDate, ParsedValuesPrintInOneForm) {
   const std::pair<const char*, const char*> cases[] = {
-      {"12 jan 1901", "12 Jan 1901"}, {"5-mar-1901", "05 Mar 1901"}, {"ABT 1850", "ABT 1850"},
-      {"CAL 1850", "ABT 1850"},       {"est 1850", "ABT 1850"},      {"TO 1900", "TO 1900"},
-      {"FROM 1900", "FROM 1900"},     {"BET 1890 AND", "BET 1890"},  {"12 JAN", ""},
+      {"12 jan 1901", "12 Jan 1901"},
+      {"5-mar-1901", "05 Mar 1901"},
+      {"ABT 1850", "ABT 1850"},
+      {"CAL 1850", "ABT 1850"},
+      {"est 1850", "ABT 1850"},
+      {"TO 1900", "TO 1900"},
+      {"FROM 1900", "FROM 1900"},
+      {"BET 1890 AND", "BET 1890"},
+      {"12 JAN", ""},
       {"950", "0950"},
   };
   for (const auto& [text, expected] : cases) {
@@ -210,8 +219,13 @@ TEST_F(RejectedDateReport, ConsoleShowsFirstThenPointerErrorFileGetsAll) {
 }
 
 TEST_F(RejectedDateReport, ValueIsCopiedByteForByte) {
-  dates_.report("12 D\xC9" "C 1901 %s", 7);
-  EXPECT_EQ(console_, "Date missing or uninterpretable ('12 D\xC9" "C 1901 %s') at GEDCOM line 7\n");
+  dates_.report(
+      "12 D\xC9"
+      "C 1901 %s",
+      7);
+  EXPECT_EQ(console_,
+            "Date missing or uninterpretable ('12 D\xC9"
+            "C 1901 %s') at GEDCOM line 7\n");
   EXPECT_EQ(error_file_, console_);
 }
 

@@ -12,8 +12,7 @@ namespace {
 // diaeresis (255) have no capital in the set and stay.
 char latin1_upper(char c) {
   auto byte = static_cast<unsigned char>(c);
-  if ((byte >= 'a' && byte <= 'z') || (byte >= 224 && byte <= 254 && byte != 247))
-    return static_cast<char>(byte - 32);
+  if ((byte >= 'a' && byte <= 'z') || (byte >= 224 && byte <= 254 && byte != 247)) return static_cast<char>(byte - 32);
   return c;
 }
 

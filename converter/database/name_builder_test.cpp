@@ -29,8 +29,8 @@ const name_case name_cases[] = {
     // sign 247; sharp s 223 and y diaeresis 255 stay.
     {"latin1_capitals", "Jos\xE9 /\xE0\xE9\xFC\xFE\xF7\xDF\xFF/", true, "Jos\xE9  \xC0\xC9\xDC\xDE\xF7\xDF\xFF ", 6, 13,
      "\xC0\xC9\xDC\xDE\xF7\xDF\xFF"},
-    {"surname_past_16_bit_positions", std::string(40000, 'x') + " /Smith/", true,
-     std::string(40000, 'x') + "  Smith ", 0, 0, ""},
+    {"surname_past_16_bit_positions", std::string(40000, 'x') + " /Smith/", true, std::string(40000, 'x') + "  Smith ",
+     0, 0, ""},
 };
 
 void PrintTo(const name_case& c, std::ostream* out) { *out << c.test_name; }

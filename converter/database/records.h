@@ -150,8 +150,8 @@ struct place_structure {
 };
 
 struct event_structure {
-  const tag_entry* tag;  // nullptr in an attribute's detail
-  const char* value;     // nullptr in an attribute's detail
+  const tag_entry* tag;          // nullptr in an attribute's detail
+  const char* value;             // nullptr in an attribute's detail
   const date_record* date;       // from the last DATE line
   const place_structure* place;  // from the last PLAC line
   tag_group* groups;
@@ -176,7 +176,7 @@ struct ordinance_structure {
 };
 
 struct name_structure {
-  const char* full_name;  // slashes replaced by blanks
+  const char* full_name;       // slashes replaced by blanks
   std::int16_t surname_start;  // index of the first surname byte in full_name
   std::int16_t surname_end;    // index just past the last; <= start: no surname
   const char* surname;
@@ -195,7 +195,7 @@ struct text_structure {
 };
 
 struct source_citation {
-  cross_reference* source;      // nullptr for an inline citation
+  cross_reference* source;  // nullptr for an inline citation
   std::int32_t serial;
   text_structure* description;  // an inline citation's own text
   tag_group* groups;

@@ -53,8 +53,7 @@ TEST(tag_groups, items_keep_their_order_and_the_last_one) {
     EXPECT_EQ(cell->last_item<attribute_structure>(), items.back());
   }
   std::vector<attribute_structure*> walked;
-  for (auto* item = cell->first_item<attribute_structure>(); item != nullptr; item = item->next)
-    walked.push_back(item);
+  for (auto* item = cell->first_item<attribute_structure>(); item != nullptr; item = item->next) walked.push_back(item);
   EXPECT_EQ(walked, items);
 }
 

@@ -19,8 +19,8 @@ struct shared_file {
 };
 
 const shared_file shared_files[] = {
-    {"torture/TGC551.ged", 15, 7},              // CR line ends, ANSEL
-    {"torture/TGC55CLF.ged", 15, 7},            // CRLF, a second NAME
+    {"torture/TGC551.ged", 15, 7},               // CR line ends, ANSEL
+    {"torture/TGC55CLF.ged", 15, 7},             // CRLF, a second NAME
     {"cmosher01/Hasselblatt.ged", 11718, 4447},  // CR line ends, many notes
     {"djeffrey/queen/Queen.ged", 4683, 2863},
     {"gedcom4j/willis-ansel.ged", 761, 293},
@@ -67,13 +67,12 @@ TEST_P(shared_testdata, reads_the_whole_file) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(files, shared_testdata, ::testing::ValuesIn(shared_files),
-                         [](const auto& test_case) {
-                           std::string name = test_case.param.path;
-                           for (char& c : name)
-                             if (!is_ascii_alnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(files, shared_testdata, ::testing::ValuesIn(shared_files), [](const auto& test_case) {
+  std::string name = test_case.param.path;
+  for (char& c : name)
+    if (!is_ascii_alnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 }  // namespace
 }  // namespace kfo

@@ -81,8 +81,8 @@ bool define_xref(database& db, const char* identifier, const void* record, std::
 
 xref_lookup lookup_xref(const database& db, std::string_view identifier) { return db.xrefs.lookup(identifier); }
 
-cross_reference* make_link(database& db, std::string_view value, const char* tag_text,
-                           std::int32_t line_number, std::int16_t expected_kind) {
+cross_reference* make_link(database& db, std::string_view value, const char* tag_text, std::int32_t line_number,
+                           std::int16_t expected_kind) {
   auto* link = db.memory.make<cross_reference>();
   link->expected_kind = expected_kind;
   link->line = line_number;

@@ -66,8 +66,8 @@ xref_lookup lookup_xref(const database& db, std::string_view identifier);
 // names). A value that begins with "@" gives an identifier, cut at the
 // next "@", and the link waits for resolve_links; any other value is
 // reported and leads to the empty record at once.
-cross_reference* make_link(database& db, std::string_view value, const char* tag_text,
-                           std::int32_t line_number, std::int16_t expected_kind);
+cross_reference* make_link(database& db, std::string_view value, const char* tag_text, std::int32_t line_number,
+                           std::int16_t expected_kind);
 
 // A link already resolved, without identifier (inline notes).
 cross_reference* make_resolved_link(database& db, std::int16_t kind, const void* target);

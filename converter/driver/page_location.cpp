@@ -28,8 +28,7 @@ page_location record_page(const site_layout& layout, const Record* record, page_
   return page;
 }
 
-page_location node_page(const site_layout& layout, std::int32_t node_number, const char* top_page,
-                        page_series series) {
+page_location node_page(const site_layout& layout, std::int32_t node_number, const char* top_page, page_series series) {
   if (node_number == 0) return named_page(top_page);
   page_location page;
   if (layout.directories_used) page.directory = index_directory;
@@ -74,14 +73,11 @@ object_place place_of(const site_layout& layout, const individual_record* person
   return record_place(layout, person);
 }
 
-object_place place_of(const site_layout& layout, const family_record* family) {
-  return record_place(layout, family);
-}
+object_place place_of(const site_layout& layout, const family_record* family) { return record_place(layout, family); }
 
 page_location individual_page(const site_layout& layout, const individual_record* person, object_place place) {
   page_location page = record_page(layout, person, page_series::individual, place);
-  if (layout.individuals_per_file != 0)
-    page.anchor = person != nullptr && person->xref != nullptr ? person->xref : "";
+  if (layout.individuals_per_file != 0) page.anchor = person != nullptr && person->xref != nullptr ? person->xref : "";
   return page;
 }
 

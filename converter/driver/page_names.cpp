@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "bytes.h"
-#include "text_escapes.h"
 #include "option_store.h"
 #include "reporter.h"
+#include "text_escapes.h"
 
 namespace kfo {
 

@@ -21,17 +21,12 @@ struct series_case {
 
 TEST(series_name, prints_the_fixed_patterns_with_c_widths) {
   const series_case cases[] = {
-      {page_series::directory, 3, "d0003"},
-      {page_series::directory, 12345, "d12345"},  // more digits when larger
-      {page_series::directory, -1, "d-001"},      // the sign counts in the width
-      {page_series::individual, 371, "g0000371"},
-      {page_series::individual, -66, "g-000066"},
-      {page_series::family, 42, "f0000042"},
-      {page_series::family, 2147483647, "f2147483647"},
-      {page_series::index, 7, "ind0007"},
-      {page_series::index, 40000, "ind40000"},  // node numbers past 16 bits
-      {page_series::surname, 3, "sur0003"},
-      {page_series::source, 0, "sou0000"},
+      {page_series::directory, 3, "d0003"},       {page_series::directory, 12345, "d12345"},  // more digits when larger
+      {page_series::directory, -1, "d-001"},  // the sign counts in the width
+      {page_series::individual, 371, "g0000371"}, {page_series::individual, -66, "g-000066"},
+      {page_series::family, 42, "f0000042"},      {page_series::family, 2147483647, "f2147483647"},
+      {page_series::index, 7, "ind0007"},         {page_series::index, 40000, "ind40000"},  // node numbers past 16 bits
+      {page_series::surname, 3, "sur0003"},       {page_series::source, 0, "sou0000"},
       {page_series::note, 10000, "not10000"},
   };
   for (const series_case& c : cases) EXPECT_EQ(series_name(c.series, c.number), c.expected) << c.expected;
@@ -83,13 +78,13 @@ TEST(page_file_name, fills_the_first_percent_s_of_the_template) {
       {"%s.htm", "g0000000", "g0000000.htm"},
       {"%s.html", "g0000000", "g0000000.html"},
       {"pre_%s.htm", "sources", "pre_sources.htm"},
-      {"%s-%s.htm", "x", "x-%s.htm"},         // only the first %s is replaced
-      {"100%_%s.htm", "x", "100%_x.htm"},     // other % are copied
+      {"%s-%s.htm", "x", "x-%s.htm"},      // only the first %s is replaced
+      {"100%_%s.htm", "x", "100%_x.htm"},  // other % are copied
       {"%d%s", "x", "%dx"},
-      {"%%s.htm", "x", "%x.htm"},             // the first "%s" wherever it starts
-      {"page.htm", "g0000000", "page.htm"},   // no %s: the name is not added
+      {"%%s.htm", "x", "%x.htm"},            // the first "%s" wherever it starts
+      {"page.htm", "g0000000", "page.htm"},  // no %s: the name is not added
       {"", "x", ""},
-      {std::nullopt, "persons", "persons"},   // a null template is "%s"
+      {std::nullopt, "persons", "persons"},  // a null template is "%s"
   };
   for (const template_case& c : cases) {
     options().filename_template = c.pattern;

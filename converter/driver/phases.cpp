@@ -84,8 +84,7 @@ page_phases::counted_pages::~counted_pages() {
 page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site)
     : run_(run), program_(program), site_(site) {}
 
-void page_phases::call(const char* routine, template_value argument, const page_location& page,
-                       bool top_level_page) {
+void page_phases::call(const char* routine, template_value argument, const page_location& page, bool top_level_page) {
   std::string path;
   if (!page.directory.empty()) {
     directories_.ensure(page.directory);
@@ -128,8 +127,7 @@ void page_phases::write_index_pages(const index_tree& persons) {
 void page_phases::write_surname_pages(const surname_tree& surnames) {
   if (surnames.root == nullptr || !run_.routine_defined(program_, "do_surnames")) return;
   counted_pages count(*this, report().console_is_terminal() ? inner_nodes(surnames.root) : 0);
-  write_node_pages(site_layout::current(site_.number_of_individuals()), surnames.root, "do_surnames",
-                   surname_page);
+  write_node_pages(site_layout::current(site_.number_of_individuals()), surnames.root, "do_surnames", surname_page);
 }
 
 // --- MUSTRA file -----------------------------------------------------------
@@ -145,8 +143,8 @@ void page_phases::write_mustra_file(const individual_record* first_in_index_orde
 // --- Sources and notes -----------------------------------------------------
 
 template <class Record>
-void page_phases::write_grouped_pages(Record* first, const char* routine, std::int32_t per_file,
-                                      const char* directory, grouped_page<Record> page_of, kind_code kind) {
+void page_phases::write_grouped_pages(Record* first, const char* routine, std::int32_t per_file, const char* directory,
+                                      grouped_page<Record> page_of, kind_code kind) {
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
   const bool counting = report().console_is_terminal();
@@ -177,8 +175,7 @@ void page_phases::write_note_pages(note_structure* first) {
 // --- Individuals and families -----------------------------------------------
 
 template <class Record>
-void page_phases::write_record_pages(Record* first, const char* routine, record_page<Record> page_of,
-                                     kind_code kind) {
+void page_phases::write_record_pages(Record* first, const char* routine, record_page<Record> page_of, kind_code kind) {
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
   const bool one_per_page = layout.individuals_per_file == 0;

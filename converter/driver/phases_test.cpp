@@ -392,8 +392,7 @@ TEST_F(site_test, missing_routines_skip_their_phases_and_directories) {
   add_sources(3);
   options().sources_per_file = 2;
   const listing expected = {{"mustra.txt", "I12 \n"}};
-  EXPECT_EQ(write_site("define do_mustra i { while i do print i.xref \" \", set i to i.next end print ; }"),
-            expected);
+  EXPECT_EQ(write_site("define do_mustra i { while i do print i.xref \" \", set i to i.next end print ; }"), expected);
 }
 
 TEST_F(site_test, a_routine_that_prints_nothing_leaves_its_directory_empty) {

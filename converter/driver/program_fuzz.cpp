@@ -33,8 +33,8 @@ void publish(interpreter& run, const char* name, template_value value) {
 }
 
 // The routine, when the program defines it, with one argument.
-void call_if_defined(interpreter& run, const definition_list& program, const char* routine,
-                     template_value argument, std::string& printed) {
+void call_if_defined(interpreter& run, const definition_list& program, const char* routine, template_value argument,
+                     std::string& printed) {
   if (!run.routine_defined(program, routine)) return;
   run.push(std::move(argument));
   run.run_routine(program, routine, output_sink::memory(&printed));
@@ -51,18 +51,16 @@ void run_phases(interpreter& run, const definition_list& program, database& db, 
     call_if_defined(run, program, "do_index", template_value::reference(KIND_INDEX_NODE, persons.root->children),
                     printed);
   if (surnames.root != nullptr && surnames.root->children != nullptr)
-    call_if_defined(run, program, "do_surnames",
-                    template_value::reference(KIND_SURNAME_NODE, surnames.root->children), printed);
-  call_if_defined(run, program, "do_mustra", template_value::reference(KIND_INDIVIDUAL, db.individuals.first),
-                  printed);
+    call_if_defined(run, program, "do_surnames", template_value::reference(KIND_SURNAME_NODE, surnames.root->children),
+                    printed);
+  call_if_defined(run, program, "do_mustra", template_value::reference(KIND_INDIVIDUAL, db.individuals.first), printed);
   call_if_defined(run, program, "do_sources", template_value::reference(KIND_SOURCE, db.sources.first), printed);
   call_if_defined(run, program, "do_notes", template_value::reference(KIND_NOTE, db.notes.first), printed);
   sort_output_order_individuals(db);
   call_if_defined(run, program, "do_individuals", template_value::reference(KIND_INDIVIDUAL, db.individuals.first),
                   printed);
   sort_output_order_families(db);
-  call_if_defined(run, program, "do_families", template_value::reference(KIND_FAMILY, db.families.first),
-                  printed);
+  call_if_defined(run, program, "do_families", template_value::reference(KIND_FAMILY, db.families.first), printed);
 }
 
 }  // namespace

@@ -32,20 +32,14 @@ std::optional<std::string> first_pass(option_scanner& scanner, const char* progr
   std::optional<std::string> options_file;
   for (int option; (option = scanner.next_option()) != option_scanner::end;) {
     switch (option) {
-      case 'v':
-        print_banner();
-        finish(0);
+      case 'v': print_banner(); finish(0);
       case 'H':
         std::fputs(usage_message(program).c_str(), stdout);
         std::fputs(help_text, stdout);
         finish(0);
-      case 'f':
-        options_file = scanner.argument();
-        break;
-      case '?':
-        usage_error(program);
-      default:
-        break;
+      case 'f': options_file = scanner.argument(); break;
+      case '?': usage_error(program);
+      default: break;
     }
   }
   return options_file;
@@ -94,16 +88,11 @@ void second_pass(interpreter& run, option_scanner& scanner, const char* program)
   scanner.restart();
   for (int option; (option = scanner.next_option()) != option_scanner::end;) {
     switch (option) {
-      case 'D':
-        assign_define(run, parse_define_option(scanner.argument()));
-        break;
-      case 't':
-        dump_builtin_program(scanner.argument());
+      case 'D': assign_define(run, parse_define_option(scanner.argument())); break;
+      case 't': dump_builtin_program(scanner.argument());
       case '?':
-      case ':':
-        usage_error(program);
-      default:
-        break;
+      case ':': usage_error(program);
+      default: break;
     }
   }
 }

@@ -93,11 +93,8 @@ template_value site_links::make_url(interpreter& run, template_value subject) {
       url = printed_inline(note) ? inline_anchor(note) : link_to(to_top, note_page(layout, note));
       break;
     }
-    case KIND_STRING:
-      url = link_to(to_top, named_page(subject.text()));
-      break;
-    default:
-      run.fatal_output_error("Can only make a URL from an individual, family, index, source, note, or string");
+    case KIND_STRING: url = link_to(to_top, named_page(subject.text())); break;
+    default: run.fatal_output_error("Can only make a URL from an individual, family, index, source, note, or string");
   }
   fold_case(url, options().case_fold_links);
   return template_value::string(std::move(url));

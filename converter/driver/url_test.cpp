@@ -118,8 +118,8 @@ TEST_F(url_test, links_every_kind_from_the_current_page) {
       {"individual from the top", stable_i12(), top, person(i12), "d0007/g0000123.htm#I12"},
       {"individual, no directories", flat_serial, inside, person(i12_late), "g0000123.htm#I12"},
       {"individual on a page of its own", own_pages, inside, person(i12), "I12.htm"},
-      {"folded to lower case", with(own_pages, [](layout& l) { l.folding = case_folding::lower; }), inside,
-       person(i12), "i12.htm"},
+      {"folded to lower case", with(own_pages, [](layout& l) { l.folding = case_folding::lower; }), inside, person(i12),
+       "i12.htm"},
       {"folded to upper case, prefix too",
        with(stable_i12(),
             [](layout& l) {
@@ -129,17 +129,17 @@ TEST_F(url_test, links_every_kind_from_the_current_page) {
        inside, person(i12), "../D0007/I12.HTM"},
       {"folding stops at the anchor", with(stable_i12(), [](layout& l) { l.folding = case_folding::lower; }), inside,
        person(i12), "../d0007/g0000123.htm#I12"},
-      {"folding upper keeps the anchor", with(stable_i12(), [](layout& l) { l.folding = case_folding::upper; }),
-       inside, person(i12), "../D0007/G0000123.HTM#I12"},
-      {"a high first byte gives negative numbers", stable_i12(), inside, person(high),
-       "../d-016/g-000066.htm#\xE9I"},
+      {"folding upper keeps the anchor", with(stable_i12(), [](layout& l) { l.folding = case_folding::upper; }), inside,
+       person(i12), "../D0007/G0000123.HTM#I12"},
+      {"a high first byte gives negative numbers", stable_i12(), inside, person(high), "../d-016/g-000066.htm#\xE9I"},
       {"an identifier that is no plain name", own_pages, inside, person(odd), "~2E~2E~2Fx.htm"},
       {"the anchor keeps the identifier", flat_serial, inside, person(odd), "g0000000.htm#../x"},
-      {"family", with(defaults,
-                      [](layout& l) {
-                        l.files_per_directory = 40;
-                        l.stable_filenames = 0;
-                      }),
+      {"family",
+       with(defaults,
+            [](layout& l) {
+              l.files_per_directory = 40;
+              l.stable_filenames = 0;
+            }),
        inside, template_value::reference(KIND_FAMILY, &f3), "../d0001/f0000042.htm"},
       {"family on a page of its own", own_pages, top, template_value::reference(KIND_FAMILY, &f3), "F3.htm"},
       {"single sources page", defaults, inside, template_value::reference(KIND_SOURCE, &s5), "../sources.htm#S5"},
@@ -151,8 +151,7 @@ TEST_F(url_test, links_every_kind_from_the_current_page) {
        template_value::reference(KIND_SOURCE, &s5), "sou0000.htm#S5"},
       {"grouped source of serial 0", sources_20, inside, template_value::reference(KIND_SOURCE, &s0),
        "../sources/sou.htm#S0"},
-      {"source without identifier", sources_20, inside, template_value::reference(KIND_SOURCE, &inline_source),
-       "#9"},
+      {"source without identifier", sources_20, inside, template_value::reference(KIND_SOURCE, &inline_source), "#9"},
       {"template before the name", with(defaults, [](layout& l) { l.filename_template = "pre_%s.htm"; }), inside,
        template_value::reference(KIND_SOURCE, &s5), "../pre_sources.htm#S5"},
       {"single notes page", defaults, top, template_value::reference(KIND_NOTE, &n2), "notes.htm#N2"},
@@ -172,8 +171,7 @@ TEST_F(url_test, links_every_kind_from_the_current_page) {
       {"string from a directory", defaults, inside, template_value::string("persons"), "../persons.htm"},
       {"string from the top", with(defaults, [](layout& l) { l.filename_template = "%s.html"; }), top,
        template_value::string("surnames"), "surnames.html"},
-      {"string that climbs", defaults, top, template_value::string("../../etc/passwd"),
-       "..~2F..~2Fetc~2Fpasswd.htm"},
+      {"string that climbs", defaults, top, template_value::string("../../etc/passwd"), "..~2F..~2Fetc~2Fpasswd.htm"},
       {"null string", defaults, top, template_value::null_string(), ".htm"},
       {"absent individual", defaults, inside, template_value::reference(KIND_INDIVIDUAL, nullptr),
        "../d0000/g0000000.htm#"},

@@ -29,8 +29,8 @@ TEST_F(bad_input_test, random_bytes_in_every_filter_and_encoding) {
   // Mostly line syntax, so that the deeper paths are reached too.
   const std::string gedcom_like = "0123 @@\n\r\n  @ABCDE\xE2\xC3\xA9\xF0\x9F\xA6";
   const char* prefixes[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
-  for (input_filter_kind kind : {input_filter_kind::plain, input_filter_kind::ibm_pc, input_filter_kind::ansel,
-                                 input_filter_kind::utf8}) {
+  for (input_filter_kind kind :
+       {input_filter_kind::plain, input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8}) {
     for (const char* prefix : prefixes) {
       for (int round = 0; round < 20; ++round) {
         options().input_filter = kind;
@@ -60,11 +60,12 @@ TEST_F(bad_input_test, random_bytes_in_every_filter_and_encoding) {
           const std::string line = first_console.substr(start, end - start);
           start = end + 1;
           const bool progress = line.rfind("Read ", 0) == 0 && line.find(" GEDCOM lines") != std::string::npos;
-          const bool known = progress || (line.rfind("fuzz: ", 0) == 0 &&
-                             (line.find(": Malformed GEDCOM line ignored") != std::string::npos ||
-                              line.find(": Non-terminated cross-reference -- line ignored") != std::string::npos ||
-                              line.find(": Ignored GEDCOM line with no tag") != std::string::npos ||
-                              line.find(": Level number increased by more than one") != std::string::npos));
+          const bool known =
+              progress || (line.rfind("fuzz: ", 0) == 0 &&
+                           (line.find(": Malformed GEDCOM line ignored") != std::string::npos ||
+                            line.find(": Non-terminated cross-reference -- line ignored") != std::string::npos ||
+                            line.find(": Ignored GEDCOM line with no tag") != std::string::npos ||
+                            line.find(": Level number increased by more than one") != std::string::npos));
           EXPECT_TRUE(known) << line;
         }
       }
@@ -129,7 +130,9 @@ TEST_F(bad_input_test, deep_nesting_is_walked_without_recursion) {
 }
 
 TEST_F(bad_input_test, fuzz_entry_walks_every_line_and_restores_the_character_set) {
-  walk_counts counts = walk_all_lines("\xEF\xBB\xBF" "0 HEAD\n1 CHAR UTF-8\n2 X y\n1 NOTE @@\n0 TRLR\n");
+  walk_counts counts = walk_all_lines(
+      "\xEF\xBB\xBF"
+      "0 HEAD\n1 CHAR UTF-8\n2 X y\n1 NOTE @@\n0 TRLR\n");
   EXPECT_EQ(counts.lines_handed_out, 5);
   EXPECT_EQ(counts.deepest_level, 2);
   EXPECT_FALSE(options().character_set_locked);

@@ -42,8 +42,8 @@ void expect_cases(const std::vector<filter_case>& cases) {
 }
 
 TEST_F(filter_test, line_ends_are_one_line_feed_in_every_filter) {
-  for (input_filter_kind kind : {input_filter_kind::plain, input_filter_kind::ibm_pc, input_filter_kind::ansel,
-                                 input_filter_kind::utf8}) {
+  for (input_filter_kind kind :
+       {input_filter_kind::plain, input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8}) {
     SCOPED_TRACE(static_cast<int>(kind));
     options().input_filter = kind;
     expect_cases({
@@ -67,35 +67,56 @@ TEST_F(filter_test, plain_delivers_every_byte_as_it_is) {
 TEST_F(filter_test, ansel_combinations_specials_and_dropped_bytes) {
   options().input_filter = input_filter_kind::ansel;
   expect_cases({
-      {"\xE2" "e", "\xE9"},          // acute e
-      {"\xE3U", "\xDB"},             // circumflex U
-      {"\xE4n", "\xF1"},             // tilde n
-      {"\xE2x", "x"},                // no such combination: the diacritic goes
-      {"\xE2\xE2" "e", "\xE9"},      // the first diacritic is dropped
-      {"\xE2\xE3" "a", "\xE2"},      // ... and the second one combines
-      {"\xE2\r\nx", "\nx"},          // a diacritic before a line end
+      {"\xE2"
+       "e",
+       "\xE9"},           // acute e
+      {"\xE3U", "\xDB"},  // circumflex U
+      {"\xE4n", "\xF1"},  // tilde n
+      {"\xE2x", "x"},     // no such combination: the diacritic goes
+      {"\xE2\xE2"
+       "e",
+       "\xE9"},  // the first diacritic is dropped
+      {"\xE2\xE3"
+       "a",
+       "\xE2"},              // ... and the second one combines
+      {"\xE2\r\nx", "\nx"},  // a diacritic before a line end
       {"\xE2\rx", "\nx"},
       {"\xA6", "OE"},
       {"\xB6", "oe"},
-      {"\xA7", ""},                  // soft sign vanishes
-      {"a\xA7" "b", "ab"},
-      {"\xE1\xB8", "\xEC"},          // grave with dotless i
+      {"\xA7", ""},  // soft sign vanishes
+      {"a\xA7"
+       "b",
+       "ab"},
+      {"\xE1\xB8", "\xEC"},  // grave with dotless i
       {"\xE8\xB8", "\xEF"},
-      {"\xE2\xA2", "\xD8"},          // a special character behind a diacritic
+      {"\xE2\xA2", "\xD8"},  // a special character behind a diacritic
       {"\xE2\xA6", "OE"},
       {"\xE8y", "\xFF"},
-      {"\xEA" "A", "\xC5"},
-      {"\xF0" "c", "\xE7"},
-      {"\xE5" "a", "a"},             // a diacritic without combinations
-      {"\xE0" "a\xFE" "b", "ab"},
-      {"\xE2", ""},                  // diacritic at the end of the input
+      {"\xEA"
+       "A",
+       "\xC5"},
+      {"\xF0"
+       "c",
+       "\xE7"},
+      {"\xE5"
+       "a",
+       "a"},  // a diacritic without combinations
+      {"\xE0"
+       "a\xFE"
+       "b",
+       "ab"},
+      {"\xE2", ""},  // diacritic at the end of the input
       {"a\xE2", "a"},
-      {"\x80\x90\xA0" "a", "a"},     // 128..160 are skipped
-      {"\xD0\xDF\xFF" "a", "a"},     // as are 208..223 and 255
+      {"\x80\x90\xA0"
+       "a",
+       "a"},  // 128..160 are skipped
+      {"\xD0\xDF\xFF"
+       "a",
+       "a"},  // as are 208..223 and 255
       {"\xB8", "i"},
       {"\xC0\xC3\xC5\xC6\xCF", "\xB0\xA9\xBF\xA1\xDF"},
       {"\xC7\xC8\xCC", ""},
-      {"\x1A", "\x1A"},              // byte 26 is an ordinary byte
+      {"\x1A", "\x1A"},  // byte 26 is an ordinary byte
       {"abc\x7F", "abc\x7F"},
   });
 }
@@ -115,12 +136,11 @@ struct code_page_case {
 TEST_F(filter_test, ibm_pc_edge_cases) {
   options().input_filter = input_filter_kind::ibm_pc;
   const code_page_case cases[] = {
-      {850, 130, 0xE9}, {850, 154, 0xDC}, {850, 205, ' '}, {850, 146, 0xC6},
-      {437, 225, ' '},  {850, 225, 0xDF}, {863, 148, 0xCB},
-      {0, 130, 0xE9},   {0, 225, 0xDF},   {1252, 225, 0xDF},  // other pages read as 850
-      {437, 26, ' '},   {850, 26, ' '},   {863, 26, ' '},
-      {850, 20, 182},   {850, 21, 167},   {850, 22, '-'},   {850, 23, ' '}, {850, 31, ' '}, {850, 127, ' '},
-      {850, 0, 0},      {850, 9, 9},      {850, 19, 19},    {850, 32, ' '}, {850, 126, '~'},
+      {850, 130, 0xE9}, {850, 154, 0xDC}, {850, 205, ' '}, {850, 146, 0xC6},  {437, 225, ' '}, {850, 225, 0xDF},
+      {863, 148, 0xCB}, {0, 130, 0xE9},   {0, 225, 0xDF},  {1252, 225, 0xDF},  // other pages read as 850
+      {437, 26, ' '},   {850, 26, ' '},   {863, 26, ' '},  {850, 20, 182},    {850, 21, 167},  {850, 22, '-'},
+      {850, 23, ' '},   {850, 31, ' '},   {850, 127, ' '}, {850, 0, 0},       {850, 9, 9},     {850, 19, 19},
+      {850, 32, ' '},   {850, 126, '~'},
   };
   for (const code_page_case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.code_page << " byte " << c.byte);
@@ -131,22 +151,51 @@ TEST_F(filter_test, ibm_pc_edge_cases) {
 
 TEST_F(filter_test, ibm_pc_exception_table) {
   const code_page_case exceptions[] = {
-      {863, 141, '='},  {863, 142, 'A'},  {863, 145, 'E'},
-      {850, 159, 'f'},  {437, 159, 'f'},  {863, 159, 'f'},
-      {863, 160, '|'},  {863, 161, '\''},
-      {863, 164, ' '},  {863, 165, ' '},  {863, 167, ' '},
+      {863, 141, '='},
+      {863, 142, 'A'},
+      {863, 145, 'E'},
+      {850, 159, 'f'},
+      {437, 159, 'f'},
+      {863, 159, 'f'},
+      {863, 160, '|'},
+      {863, 161, '\''},
+      {863, 164, ' '},
+      {863, 165, ' '},
+      {863, 167, ' '},
       {437, 166, 'a'},
-      {850, 196, '-'},  {437, 196, '-'},  {863, 196, '-'},
-      {850, 208, ' '},  {850, 221, '|'},
-      {437, 225, ' '},  {863, 225, ' '},
-      {850, 240, '-'},  {437, 240, '-'},  {850, 242, '='},  {850, 247, ' '},
-      {437, 248, ' '},  {437, 250, ' '},  {437, 253, ' '},
+      {850, 196, '-'},
+      {437, 196, '-'},
+      {863, 196, '-'},
+      {850, 208, ' '},
+      {850, 221, '|'},
+      {437, 225, ' '},
+      {863, 225, ' '},
+      {850, 240, '-'},
+      {437, 240, '-'},
+      {850, 242, '='},
+      {850, 247, ' '},
+      {437, 248, ' '},
+      {437, 250, ' '},
+      {437, 253, ' '},
       {863, 249, 183},
-      {850, 255, ' '},  {437, 255, ' '},  {863, 255, ' '},
+      {850, 255, ' '},
+      {437, 255, ' '},
+      {863, 255, ' '},
       // The same bytes where the rule holds.
-      {850, 141, 0xEC}, {437, 142, 0xC4}, {850, 160, 0xE1}, {437, 166 + 1, 0xBA}, {850, 166, 0xAA},
-      {863, 166, 0xB3}, {863, 208, ' '},  {437, 221, ' '},  {850, 248, 0xB0},  {850, 250, 0xB7},
-      {850, 253, 0xB2}, {437, 249, ' '},  {850, 249, 0xA8}, {863, 240, ' '},
+      {850, 141, 0xEC},
+      {437, 142, 0xC4},
+      {850, 160, 0xE1},
+      {437, 166 + 1, 0xBA},
+      {850, 166, 0xAA},
+      {863, 166, 0xB3},
+      {863, 208, ' '},
+      {437, 221, ' '},
+      {850, 248, 0xB0},
+      {850, 250, 0xB7},
+      {850, 253, 0xB2},
+      {437, 249, ' '},
+      {850, 249, 0xA8},
+      {863, 240, ' '},
   };
   for (const code_page_case& c : exceptions) {
     SCOPED_TRACE(::testing::Message() << c.code_page << " byte " << c.byte);
@@ -176,30 +225,38 @@ TEST_F(filter_test, utf8_characters_and_invalid_bytes) {
   options().input_filter = input_filter_kind::utf8;
   expect_cases({
       {"abc", "abc"},
-      {"\xC3\xA9", "\xE9"},                       // U+00E9
-      {"\xC3\xBF", "\xFF"},                       // U+00FF, the last Latin-1 character
+      {"\xC3\xA9", "\xE9"},  // U+00E9
+      {"\xC3\xBF", "\xFF"},  // U+00FF, the last Latin-1 character
       {"\xC2\xA0", "\xA0"},
-      {"\xC4\x80", "&#256;"},                     // U+0100
-      {"\xE2\x82\xAC", "&#8364;"},                // euro sign
-      {"\xF0\x9F\x98\x80", "&#128512;"},          // a four-byte character
-      {"\xF4\x8F\xBF\xBF", "&#1114111;"},         // U+10FFFF
-      {"a\xE2\x82\xAC" "b", "a&#8364;b"},
-      {"\x80", "\x80"},                           // stray continuation byte
+      {"\xC4\x80", "&#256;"},              // U+0100
+      {"\xE2\x82\xAC", "&#8364;"},         // euro sign
+      {"\xF0\x9F\x98\x80", "&#128512;"},   // a four-byte character
+      {"\xF4\x8F\xBF\xBF", "&#1114111;"},  // U+10FFFF
+      {"a\xE2\x82\xAC"
+       "b",
+       "a&#8364;b"},
+      {"\x80", "\x80"},  // stray continuation byte
       {"\xBF\xBF", "\xBF\xBF"},
-      {"\xC0\x80", "\xC0\x80"},                   // overlong forms
+      {"\xC0\x80", "\xC0\x80"},  // overlong forms
       {"\xC1\xBF", "\xC1\xBF"},
       {"\xE0\x80\x80", "\xE0\x80\x80"},
       {"\xF0\x80\x80\x80", "\xF0\x80\x80\x80"},
-      {"\xED\xA0\x80", "\xED\xA0\x80"},           // an encoded surrogate
-      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},   // above U+10FFFF
+      {"\xED\xA0\x80", "\xED\xA0\x80"},          // an encoded surrogate
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},  // above U+10FFFF
       {"\xF5\x80", "\xF5\x80"},
       {"\xFF", "\xFF"},
-      {"\xE2\x82", "\xE2\x82"},                   // truncated by the end
-      {"\xE2\x82" "A", "\xE2\x82" "A"},           // truncated by ASCII
-      {"\xF0\x9F\x98" "A", "\xF0\x9F\x98" "A"},
-      {"\xE2\x82\xC3\xA9", "\xE2\x82\xE9"},       // truncated by another character
-      {"\xC3\r\n", "\xC3\n"},                     // truncated by a line end
-      {"\xE9t\xE9", "\xE9t\xE9"},                 // Latin-1 text read as UTF-8 stays itself
+      {"\xE2\x82", "\xE2\x82"},  // truncated by the end
+      {"\xE2\x82"
+       "A",
+       "\xE2\x82"
+       "A"},  // truncated by ASCII
+      {"\xF0\x9F\x98"
+       "A",
+       "\xF0\x9F\x98"
+       "A"},
+      {"\xE2\x82\xC3\xA9", "\xE2\x82\xE9"},  // truncated by another character
+      {"\xC3\r\n", "\xC3\n"},                // truncated by a line end
+      {"\xE9t\xE9", "\xE9t\xE9"},            // Latin-1 text read as UTF-8 stays itself
   });
 }
 
@@ -216,14 +273,19 @@ TEST_F(filter_test, utf8_bom_goes_through_the_assignment_hook_when_there_is_one)
     assigned.emplace_back(value);
     choose_character_set(value);
   };
-  EXPECT_EQ(filtered("\xEF\xBB\xBF" "a", assign), "a");
+  EXPECT_EQ(filtered("\xEF\xBB\xBF"
+                     "a",
+                     assign),
+            "a");
   EXPECT_EQ(assigned, std::vector<std::string>{"UTF-8"});
   EXPECT_EQ(options().input_filter, input_filter_kind::utf8);
 }
 
 TEST_F(filter_test, utf8_bom_after_a_choice_is_skipped_and_changes_nothing) {
   choose_character_set("ANSEL");
-  EXPECT_EQ(filtered("\xEF\xBB\xBF\xE2" "e"), "\xE9");
+  EXPECT_EQ(filtered("\xEF\xBB\xBF\xE2"
+                     "e"),
+            "\xE9");
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   choose_character_set("ANSI");  // locked: no effect
   options().input_filter = input_filter_kind::plain;
@@ -232,12 +294,21 @@ TEST_F(filter_test, utf8_bom_after_a_choice_is_skipped_and_changes_nothing) {
 
 TEST_F(filter_test, incomplete_or_late_byte_order_marks_are_ordinary_bytes) {
   expect_cases({
-      {"\xEF\xBB" "A", "\xEF\xBB" "A"},
-      {"\xEF" "A", "\xEF" "A"},
+      {"\xEF\xBB"
+       "A",
+       "\xEF\xBB"
+       "A"},
+      {"\xEF"
+       "A",
+       "\xEF"
+       "A"},
       {"\xEF", "\xEF"},
       {"\xEF\xBB", "\xEF\xBB"},
       {"A\xEF\xBB\xBF", "A\xEF\xBB\xBF"},
-      {"\xFF" "A", "\xFF" "A"},
+      {"\xFF"
+       "A",
+       "\xFF"
+       "A"},
       {"\xFE", "\xFE"},
       {"\xFF\xFF", "\xFF\xFF"},
       {"\xFE\xFE", "\xFE\xFE"},
@@ -271,12 +342,12 @@ TEST_F(filter_test, utf16_with_either_byte_order_whatever_filter_is_chosen) {
           {utf16(little_endian, {'0', ' ', 'H', 0xE9, '\r', '\n', '1'}), "0 H\xE9\n1"},
           {utf16(little_endian, {0xD83D, 0xDE00}), "&#128512;"},  // a surrogate pair
           {utf16(little_endian, {0x20AC, 0x0100}), "&#8364;&#256;"},
-          {utf16(little_endian, {0xD83D, 'A'}), "&#65533;A"},      // unpaired high surrogate
+          {utf16(little_endian, {0xD83D, 'A'}), "&#65533;A"},  // unpaired high surrogate
           {utf16(little_endian, {0xD83D}), "&#65533;"},
-          {utf16(little_endian, {0xDE00, 'A'}), "&#65533;A"},      // lone low surrogate
+          {utf16(little_endian, {0xDE00, 'A'}), "&#65533;A"},  // lone low surrogate
           {utf16(little_endian, {'a', '\r', 'b', '\r'}), "a\nb\n"},
           {utf16(little_endian, {0x1A, 0xE2}), "\x1A\xE2"},
-          {utf16(little_endian, {'a'}) + "x", "a&#65533;"},       // an odd byte at the end
+          {utf16(little_endian, {'a'}) + "x", "a&#65533;"},  // an odd byte at the end
           {utf16(little_endian, {}), ""},
       });
       EXPECT_FALSE(options().character_set_locked);
@@ -325,14 +396,19 @@ std::string walk_choosing_at_char(std::string_view bytes) {
 }
 
 TEST_F(filter_test, char_ansel_converts_the_lines_after_the_char_line) {
-  EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 SOUR \xE2" "e\n1 CHAR ANSEL\n1 NOTE \xE2" "e\n"),
-            "1: 0 - HEAD []\n2: 1 - SOUR [\xE2" "e]\n3: 1 - CHAR [ANSEL]\n4: 1 - NOTE [\xE9]\n");
+  EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 SOUR \xE2"
+                                  "e\n1 CHAR ANSEL\n1 NOTE \xE2"
+                                  "e\n"),
+            "1: 0 - HEAD []\n2: 1 - SOUR [\xE2"
+            "e]\n3: 1 - CHAR [ANSEL]\n4: 1 - NOTE [\xE9]\n");
 }
 
 TEST_F(filter_test, an_earlier_choice_keeps_the_plain_filter_for_the_whole_file) {
   choose_character_set("ANSI");
-  EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 CHAR ANSEL\n1 NOTE \xE2" "e\n"),
-            "1: 0 - HEAD []\n2: 1 - CHAR [ANSEL]\n3: 1 - NOTE [\xE2" "e]\n");
+  EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 CHAR ANSEL\n1 NOTE \xE2"
+                                  "e\n"),
+            "1: 0 - HEAD []\n2: 1 - CHAR [ANSEL]\n3: 1 - NOTE [\xE2"
+            "e]\n");
 }
 
 }  // namespace
@@ -360,10 +436,12 @@ std::string walk_file(const std::string& bytes) {
 
 TEST_F(filter_test, bulk_copying_reads_what_the_filter_delivers_byte_by_byte) {
   std::mt19937 random(7);
-  const std::string alphabet = "0 1 2 3 @@ NAME NOTE \r\n\r\n\n\n\r xy\xE2\xE8\xA6\xA7\xB8\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x14\x15\x7F\xFF\x81\xE1";
+  const std::string alphabet =
+      "0 1 2 3 @@ NAME NOTE \r\n\r\n\n\n\r "
+      "xy\xE2\xE8\xA6\xA7\xB8\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x14\x15\x7F\xFF\x81\xE1";
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  for (input_filter_kind kind : {input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8,
-                                 input_filter_kind::plain}) {
+  for (input_filter_kind kind :
+       {input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8, input_filter_kind::plain}) {
     for (std::int16_t code_page : {std::int16_t{850}, std::int16_t{437}, std::int16_t{863}}) {
       SCOPED_TRACE(::testing::Message() << static_cast<int>(kind) << " " << code_page);
       options().dos_code_page = code_page;
@@ -396,7 +474,9 @@ TEST_F(filter_test, line_end_and_diacritic_split_across_blocks_of_a_file) {
   options().input_filter = input_filter_kind::ansel;
   std::string line = "0 NOTE ";
   line += std::string(block - line.size() - 1, 'x');
-  EXPECT_EQ(walk_file(line + "\xE2" "e\n"), "1: 0 - NOTE [" + line.substr(7) + "\xE9]\n");
+  EXPECT_EQ(walk_file(line + "\xE2"
+                             "e\n"),
+            "1: 0 - NOTE [" + line.substr(7) + "\xE9]\n");
 }
 
 }  // namespace

@@ -223,7 +223,8 @@ void line_reader::parse_until_pending() {
     // so only its last byte can be a line end.
     char* p = in.raw;
     std::size_t text_length = raw_length - (in.raw[raw_length - 1] == '\n' ? 1 : 0);
-    if (void* zero = std::memchr(p, '\0', text_length)) text_length = static_cast<std::size_t>(static_cast<char*>(zero) - p);
+    if (void* zero = std::memchr(p, '\0', text_length))
+      text_length = static_cast<std::size_t>(static_cast<char*>(zero) - p);
     char* const end = p + text_length;
     *end = '\0';
 

@@ -20,10 +20,10 @@ namespace kfo {
 // for the whole run unless discard_line is called for it.
 struct gedcom_node {
   std::int32_t line_number = 0;
-  std::int16_t level = -1;       // -1: end of input
-  const char* xref = nullptr;    // identifier without the @ signs; nullptr: none
+  std::int16_t level = -1;         // -1: end of input
+  const char* xref = nullptr;      // identifier without the @ signs; nullptr: none
   const tag_entry* tag = nullptr;  // nullptr: not in the tag table
-  const char* value = "";        // rest of the line behind the tag; never null
+  const char* value = "";          // rest of the line behind the tag; never null
   std::size_t value_length = 0;
 };
 

@@ -104,7 +104,11 @@ TEST_F(reader_test, last_line_without_line_feed_is_a_normal_line) {
 // still pushed back: those bytes are the file's last line all the same.
 TEST_F(reader_test, bytes_pushed_back_at_the_end_of_the_file_are_still_read) {
   const std::string malformed_line_1 = "t.ged: 1: Malformed GEDCOM line ignored\n";
-  const std::string utf16_odd_byte = std::string("\xFF\xFE" "0\0 \0H\0\r\0", 10) + "x";
+  const std::string utf16_odd_byte = std::string(
+                                         "\xFF\xFE"
+                                         "0\0 \0H\0\r\0",
+                                         10) +
+                                     "x";
   const struct {
     std::string file;
     std::string lines;
@@ -264,7 +268,8 @@ TEST_F(reader_test, end_of_input_ends_every_open_group_one_call_at_a_time) {
 
 TEST_F(reader_test, kept_lines_stay_valid_while_discarded_storage_is_reused) {
   std::string file;
-  for (int i = 0; i < 20000; ++i) file += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Person " + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i)
+    file += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Person " + std::to_string(i) + "\n";
   byte_source source(file);
   line_reader reader;
   reader.reset(source, "t.ged");

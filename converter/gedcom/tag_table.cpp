@@ -60,7 +60,8 @@ std::optional<tag_table_fault> find_tag_table_fault(const tag_table_set& tables)
 
 void check_tag_tables(const tag_table_set& tables) {
   if (std::optional<tag_table_fault> fault = find_tag_table_fault(tables))
-    report().fatal(format("Internal error: GEDCOM tag table #%d out of order at tag '%s'.\n", fault->table, fault->tag));
+    report().fatal(
+        format("Internal error: GEDCOM tag table #%d out of order at tag '%s'.\n", fault->table, fault->tag));
 }
 
 void check_tag_tables() { check_tag_tables(tag_tables); }

@@ -30,8 +30,7 @@ class TagTableGen : public testing::Test {
  protected:
   void SetUp() override {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("kfo_tag_table_gen_" + std::to_string(getpid()) + "_" + info->name());
+    dir_ = fs::temp_directory_path() / ("kfo_tag_table_gen_" + std::to_string(getpid()) + "_" + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -61,12 +60,13 @@ class TagTableGen : public testing::Test {
 };
 
 TEST_F(TagTableGen, WritesLatin1NamesAndCodesByTagName) {
-  generator_run result = run(
-      "# tag, English, French, German\n"
-      "\n"
-      "BIRT\tBirth\tNaissance\tGeburt\n"
-      "CHR\tChristening\tBapt\xC3\xAAme\tTaufe\r\n"
-      "DEAT\tDeath\tD\xC3\xA9" "c\xC3\xA8s\tTod\n");
+  generator_run result =
+      run("# tag, English, French, German\n"
+          "\n"
+          "BIRT\tBirth\tNaissance\tGeburt\n"
+          "CHR\tChristening\tBapt\xC3\xAAme\tTaufe\r\n"
+          "DEAT\tDeath\tD\xC3\xA9"
+          "c\xC3\xA8s\tTod\n");
   ASSERT_EQ(result.status, 0) << result.error;
   EXPECT_EQ(result.error, "");
   ASSERT_TRUE(result.output.has_value());
@@ -98,7 +98,9 @@ TEST_F(TagTableGen, RejectsWhatCannotBecomeALatin1Name) {
       {"CHR\tBapt\xEAme\tX\n", "1: malformed UTF-8 in field 2\n"},
       {"CHR\tX\tBapt\xC3\n", "1: malformed UTF-8 in field 3\n"},
       {"CHR\tX\t\xC0\xA9\n", "1: malformed UTF-8 in field 3\n"},
-      {"CHR\tX\ta\x01" "b\n", "1: control character U+0001 in a name in field 3\n"},
+      {"CHR\tX\ta\x01"
+       "b\n",
+       "1: control character U+0001 in a name in field 3\n"},
       {"BIRT\tBirth\tNaissance\nDEAT\tDeath\n", "2: expected 3 tab-separated fields, found 2\n"},
       {"BIRT\n", "1: expected 2 tab-separated fields, found 1\n"},
       {"birt\tBirth\tNaissance\n", "1: tag 'birt' is not in capital letters\n"},

@@ -43,7 +43,7 @@ TEST(TagLookup, FindsExactTagsInTheGivenLanguage) {
   const lookup_case cases[] = {
       {"BIRT", french, 272, "Naissance"},
       {"BIRT", english, 272, "Birth"},
-      {"ABBR", english, 1006, "Abbreviation"},  // first row
+      {"ABBR", english, 1006, "Abbreviation"},         // first row
       {"XLTR", finnish, 416, "K\xE4\xE4nt\xE4j\xE4"},  // last row
       {"SCHEMA", german, 385, "Schema"},
       {"DIV", norwegian, 302, "Skillsmisse"},
@@ -111,10 +111,8 @@ TEST(TagInLanguage, GivesTheRowWithTheSameIndex) {
     const char* name;
   };
   const translation_case cases[] = {
-      {"BIRT", english, french, "Naissance"},
-      {"BIRT", french, english, "Birth"},
-      {"LGTE", norwegian, english, "Legatee"},
-      {"ABBR", danish, danish, "Forkortelse"},
+      {"BIRT", english, french, "Naissance"},          {"BIRT", french, english, "Birth"},
+      {"LGTE", norwegian, english, "Legatee"},         {"ABBR", danish, danish, "Forkortelse"},
       {"XLTR", finnish, swedish, "\xD6vers\xE4ttare"},
   };
   for (const translation_case& c : cases) {
@@ -155,8 +153,7 @@ TEST(TagTables, EveryTableHoldsTheEnglishTagsAndCodesInStrictOrder) {
 
 TEST(TagTables, CodesFollowTheVocabulary) {
   const std::map<std::string, std::int16_t> high_codes = {
-      {"OBJE", 1000}, {"RESN", 1001}, {"CREM", 1002}, {"FCOM", 1003},
-      {"RESI", 1004}, {"RIN", 1005},  {"ABBR", 1006},
+      {"OBJE", 1000}, {"RESN", 1001}, {"CREM", 1002}, {"FCOM", 1003}, {"RESI", 1004}, {"RIN", 1005}, {"ABBR", 1006},
   };
   std::map<std::int16_t, std::string> tag_of_code;
   for (const tag_entry& row : table_of(english)) {
@@ -182,24 +179,57 @@ TEST(TagTables, TellingRowsAreExactLatin1) {
     const char* names[language_count - 1];  // French ... Finnish
   };
   const telling_row rows[] = {
-      {"BIRT", {"Naissance", "Geboorte", "Geburt", "F\xF8" "dt", "Nascita", "F\xF6" "dd", "F\xF8" "dt", "Syntynyt"}},
-      {"CHR", {"Bapt\xEAme", "Doop", "Taufe", "D\xE5p", "Battesimo", "D\xF6pt", "D\xF8" "bt", "Kastettu"}},
-      {"DEAT", {"D\xE9" "c\xE8s", "Overlijden", "Tod", "D\xF8" "d", "Morte", "D\xF6" "d", "D\xF8" "d", "Kuollut"}},
-      {"BURI", {"S\xE9pulture", "Begrafenis", "Begr\xE4" "bnis", "Begravelse", "Sepoltura", "Begravd", "Begravet",
-                "Haudattu"}},
+      {"BIRT",
+       {"Naissance", "Geboorte", "Geburt",
+        "F\xF8"
+        "dt",
+        "Nascita",
+        "F\xF6"
+        "dd",
+        "F\xF8"
+        "dt",
+        "Syntynyt"}},
+      {"CHR",
+       {"Bapt\xEAme", "Doop", "Taufe", "D\xE5p", "Battesimo", "D\xF6pt",
+        "D\xF8"
+        "bt",
+        "Kastettu"}},
+      {"DEAT",
+       {"D\xE9"
+        "c\xE8s",
+        "Overlijden", "Tod",
+        "D\xF8"
+        "d",
+        "Morte",
+        "D\xF6"
+        "d",
+        "D\xF8"
+        "d",
+        "Kuollut"}},
+      {"BURI",
+       {"S\xE9pulture", "Begrafenis",
+        "Begr\xE4"
+        "bnis",
+        "Begravelse", "Sepoltura", "Begravd", "Begravet", "Haudattu"}},
       {"MARR", {"Mariage", "Huwelijk", "Heirat", "Ekteskap", "Matrimonio", "\xC4ktenskap", "Viet", "Vihkiminen"}},
       {"DIV", {"Divorce", "Scheiding", "Scheidung", "Skillsmisse", "Divorzio", "Skilsm\xE4ssa", "Skilt", "Avioero"}},
-      {"OCCU", {"Profession", "Beroep", "Beruf", "Yrke", "Occupazione", "Yrke", "Besk\xE6" "ftigelse", "Ammatti"}},
+      {"OCCU",
+       {"Profession", "Beroep", "Beruf", "Yrke", "Occupazione", "Yrke",
+        "Besk\xE6"
+        "ftigelse",
+        "Ammatti"}},
       {"RESI", {"Domicile", "Woonplaats", "Wohnsitz", "Bopel", "Residenza", "Bostad", "Bop\xE6l", "Asunto"}},
       {"NOTE", {"Note", "Aantekening", "Anmerkung", "Notat", "Nota", "Anteckning", "Bem\xE6rkning", "Lis\xE4tieto"}},
       {"SOUR", {"Source", "Bron", "Quelle", "Kilde", "Sorgente", "K\xE4lla", "Kilde", "L\xE4hde"}},
-      {"CONT", {"Suite avec retour \xE0 la ligne", "Vervolgregel", "Fortsetzung", "Fortsettelse", "Seguito",
-                "Forts\xE4ttning", "Forts\xE6ttelse", "Jatko"}},
+      {"CONT",
+       {"Suite avec retour \xE0 la ligne", "Vervolgregel", "Fortsetzung", "Fortsettelse", "Seguito", "Forts\xE4ttning",
+        "Forts\xE6ttelse", "Jatko"}},
       {"HUSB", {"\xC9poux", "Echtgenoot", "Ehemann", "Ektemann", "Sposo", "Make", "\xC6gtemand", "Mies"}},
       {"WIFE", {"\xC9pouse", "Echtgenote", "Ehefrau", "Hustru", "Sposa", "Hustru", "Hustru", "Vaimo"}},
       {"CHIL", {"Enfant", "Kind", "Kind", "Barn", "Figlio", "Barn", "Barn", "Lapsi"}},
-      {"ANCI", {"Int\xE9r\xEAt pour l'ascendance", "ANCI", "ANCI", "ANCI", "Interesse per gli Ascendenti", "ANCI",
-                "ANCI", "ANCI"}},
+      {"ANCI",
+       {"Int\xE9r\xEAt pour l'ascendance", "ANCI", "ANCI", "ANCI", "Interesse per gli Ascendenti", "ANCI", "ANCI",
+        "ANCI"}},
   };
   for (const telling_row& row : rows) {
     for (int language = french; language < language_count; ++language) {

@@ -27,8 +27,7 @@ struct entry {
 };
 
 template <class Entry, class Compare>
-void merge(const Entry* a, std::size_t a_size, const Entry* b, std::size_t b_size, Entry* out,
-           Compare& compare) {
+void merge(const Entry* a, std::size_t a_size, const Entry* b, std::size_t b_size, Entry* out, Compare& compare) {
   const Entry* a_end = a + a_size;
   const Entry* b_end = b + b_size;
   // No branch on the outcome, which no predictor could guess.

@@ -65,14 +65,15 @@ class index_from_gedcom : public ::testing::Test {
 };
 
 TEST_F(index_from_gedcom, names_order_the_persons_and_group_the_surnames) {
-  read("0 HEAD\n"
-       "0 @I1@ INDI\n1 NAME Ann /Smith/\n"
-       "0 @I2@ INDI\n1 NAME Bob /Adams/\n"
-       "0 @I3@ INDI\n1 SEX F\n"
-       "0 @I10@ INDI\n1 NAME John /Smith/\n"
-       "0 @I9@ INDI\n1 NAME John /smith/\n"
-       "0 @I4@ INDI\n1 NAME Mary Ann\n"
-       "0 TRLR\n");
+  read(
+      "0 HEAD\n"
+      "0 @I1@ INDI\n1 NAME Ann /Smith/\n"
+      "0 @I2@ INDI\n1 NAME Bob /Adams/\n"
+      "0 @I3@ INDI\n1 SEX F\n"
+      "0 @I10@ INDI\n1 NAME John /Smith/\n"
+      "0 @I9@ INDI\n1 NAME John /smith/\n"
+      "0 @I4@ INDI\n1 NAME Mary Ann\n"
+      "0 TRLR\n");
   index(28, 0);
   EXPECT_EQ(xrefs(db_.individuals.first), "I4 I2 I1 I10 I9 I3");
   EXPECT_EQ(dump_surname_tree(surnames_.root),
@@ -85,10 +86,11 @@ TEST_F(index_from_gedcom, names_order_the_persons_and_group_the_surnames) {
 
 TEST_F(index_from_gedcom, surnames_as_written_keep_their_case_apart) {
   options().upper_case_surnames = 0;
-  read("0 @I1@ INDI\n1 NAME Ann /smith/\n"
-       "0 @I2@ INDI\n1 NAME Bob /Smith/\n"
-       "0 @I3@ INDI\n1 NAME Cy /Young/\n"
-       "0 TRLR\n");
+  read(
+      "0 @I1@ INDI\n1 NAME Ann /smith/\n"
+      "0 @I2@ INDI\n1 NAME Bob /Smith/\n"
+      "0 @I3@ INDI\n1 NAME Cy /Young/\n"
+      "0 TRLR\n");
   index(28, 0);
   EXPECT_EQ(xrefs(db_.individuals.first), "I2 I3 I1");
   EXPECT_EQ(dump_surname_tree(surnames_.root),

@@ -8,9 +8,7 @@ namespace {
 // clamped here so that a depth larger than needed cannot overflow.
 constexpr std::int64_t saturation = std::int64_t{1} << 40;
 
-std::int64_t saturating_product(std::int64_t a, std::int64_t b) {
-  return a > saturation / b ? saturation : a * b;
-}
+std::int64_t saturating_product(std::int64_t a, std::int64_t b) { return a > saturation / b ? saturation : a * b; }
 
 }  // namespace
 
@@ -22,8 +20,7 @@ std::int16_t index_depth(std::int32_t number_of_individuals, std::int16_t width)
   return depth;
 }
 
-std::vector<std::int32_t> fan_out_limits(std::int32_t number_of_individuals, std::int16_t width,
-                                         std::int16_t depth) {
+std::vector<std::int32_t> fan_out_limits(std::int32_t number_of_individuals, std::int16_t width, std::int16_t depth) {
   std::vector<std::int32_t> limits;
   const std::int16_t w = tree_width(width);
   if (w == 0) return limits;

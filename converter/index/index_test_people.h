@@ -38,8 +38,7 @@ class people {
     for (int i = 1; i <= n; ++i) {
       char surname[16];
       std::snprintf(surname, sizeof surname, "S%07d", i);
-      add(("I" + std::to_string(i)).c_str(), (std::string("A  ") + surname + " ").c_str(),
-          surname);
+      add(("I" + std::to_string(i)).c_str(), (std::string("A  ") + surname + " ").c_str(), surname);
     }
   }
 

@@ -15,8 +15,7 @@ class index_builder {
       : tree_(tree), width_(width), limits_(std::move(limits)) {}
 
   // The recursion goes one level per height, so its depth is the tree's.
-  index_node* node(std::int16_t height, const individual_record* person, index_node* prev,
-                   index_node* parent) {
+  index_node* node(std::int16_t height, const individual_record* person, index_node* prev, index_node* parent) {
     index_node* n = tree_.nodes.make();
     n->height = height;
     n->first = person;
@@ -47,8 +46,8 @@ class index_builder {
 
 }  // namespace
 
-void build_index_tree(index_tree& tree, const individual_record* first,
-                      std::int32_t number_of_persons, std::int16_t width, std::int16_t depth) {
+void build_index_tree(index_tree& tree, const individual_record* first, std::int32_t number_of_persons,
+                      std::int16_t width, std::int16_t depth) {
   const std::int16_t w = tree_width(width);
   if (depth < 1) depth = 1;
   index_builder builder(tree, w, fan_out_limits(number_of_persons, w, depth));

@@ -39,8 +39,8 @@ struct index_tree {
 // long, in index order) with fan-out `width` (0: the root holds every
 // person as a leaf) and the depth from index_depth. The root is always an
 // inner node, without children when there are no persons.
-void build_index_tree(index_tree& tree, const individual_record* first,
-                      std::int32_t number_of_persons, std::int16_t width, std::int16_t depth);
+void build_index_tree(index_tree& tree, const individual_record* first, std::int32_t number_of_persons,
+                      std::int16_t width, std::int16_t depth);
 
 // The first leaf: from the root along first children to the bottom; none
 // when the tree holds no person.

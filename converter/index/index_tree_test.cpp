@@ -24,9 +24,17 @@ struct depth_case {
 
 TEST(index_depth, is_the_smallest_power_of_the_width_that_holds_everybody) {
   const depth_case cases[] = {
-      {0, 28, 1},    {1, 28, 1},     {28, 28, 1},    {29, 28, 2},
-      {784, 28, 2},  {785, 28, 3},   {1000, 10, 3},  {1001, 10, 4},
-      {3, 2, 2},     {5, 0, 1},      {1000000, 0, 1},
+      {0, 28, 1},
+      {1, 28, 1},
+      {28, 28, 1},
+      {29, 28, 2},
+      {784, 28, 2},
+      {785, 28, 3},
+      {1000, 10, 3},
+      {1001, 10, 4},
+      {3, 2, 2},
+      {5, 0, 1},
+      {1000000, 0, 1},
       {std::numeric_limits<std::int32_t>::max(), 2, 31},  // 2^31 needs more than 32 bits
       {std::numeric_limits<std::int32_t>::max(), 32767, 3},
   };
@@ -77,8 +85,8 @@ TEST(build_index_tree, worked_examples) {
 
 // Checks every link and field of the subtree and appends its leaves'
 // persons to `leaves`; `next_number` follows the pre-order numbering.
-void check_subtree(const index_node* node, const std::vector<std::int32_t>& limits,
-                   std::int32_t& next_number, std::vector<const individual_record*>& leaves) {
+void check_subtree(const index_node* node, const std::vector<std::int32_t>& limits, std::int32_t& next_number,
+                   std::vector<const individual_record*>& leaves) {
   if (node->height == 0) {
     ASSERT_EQ(node->children, nullptr);
     ASSERT_EQ(node->number, 0);
@@ -131,10 +139,9 @@ void check_tree(std::int32_t persons, std::int16_t width) {
 
 TEST(build_index_tree, covers_every_person_once_in_order) {
   const depth_case cases[] = {
-      {1, 2, 0},     {2, 2, 0},    {3, 2, 0},     {7, 3, 0},      {64, 4, 0},
-      {65, 4, 0},    {784, 28, 0}, {785, 28, 0},  {12345, 28, 0}, {1, 28, 0},
-      {500, 0, 0},   {1, 0, 0},    {999, 1000, 0},
-      {70000, 2, 0},  // tens of thousands of inner nodes: numbers past 16 bits
+      {1, 2, 0},      {2, 2, 0},  {3, 2, 0},   {7, 3, 0}, {64, 4, 0},     {65, 4, 0},    {784, 28, 0}, {785, 28, 0},
+      {12345, 28, 0}, {1, 28, 0}, {500, 0, 0}, {1, 0, 0}, {999, 1000, 0}, {70000, 2, 0},  // tens of thousands of inner
+                                                                                          // nodes: numbers past 16 bits
   };
   for (const depth_case& c : cases) check_tree(c.persons, c.width);
 }

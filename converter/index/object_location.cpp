@@ -16,8 +16,7 @@ std::int32_t stable_hash(std::string_view identifier) {
   return static_cast<std::int32_t>(h);
 }
 
-object_place object_location(const char* identifier, std::int32_t serial,
-                             std::int32_t number_of_individuals) {
+object_place object_location(const char* identifier, std::int32_t serial, std::int32_t number_of_individuals) {
   const option_store& o = options();
   std::int32_t dirs = 1;
   std::int32_t files = 1;
@@ -33,12 +32,10 @@ object_place object_location(const char* identifier, std::int32_t serial,
   const std::int64_t serial_index = std::int64_t{serial} - 1;
   if (o.stable_filenames != 0) {
     const std::int64_t h = stable_hash(identifier != nullptr ? identifier : "DUMMY");
-    const std::int64_t file =
-        o.individuals_per_file != 0 ? (h / dirs) % files : serial_index;
+    const std::int64_t file = o.individuals_per_file != 0 ? (h / dirs) % files : serial_index;
     return {wrap16(h % dirs), wrap32(file)};
   }
-  const std::int64_t file =
-      o.individuals_per_file != 0 ? serial_index / o.individuals_per_file : serial_index;
+  const std::int64_t file = o.individuals_per_file != 0 ? serial_index / o.individuals_per_file : serial_index;
   return {wrap16(file / files), wrap32(file)};
 }
 

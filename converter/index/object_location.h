@@ -24,7 +24,6 @@ std::int32_t stable_hash(std::string_view identifier);
 // serial. Reads the layout from options(); number_of_individuals sizes the
 // files when no numbered directories are used, for families too. Numbers
 // may come out negative for identifiers with high bytes and are kept so.
-object_place object_location(const char* identifier, std::int32_t serial,
-                             std::int32_t number_of_individuals);
+object_place object_location(const char* identifier, std::int32_t serial, std::int32_t number_of_individuals);
 
 }  // namespace kfo

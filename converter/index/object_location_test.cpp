@@ -14,15 +14,10 @@ struct hash_case {
 
 TEST(stable_hash, follows_the_multiplier_rule_with_signed_bytes) {
   const hash_case cases[] = {
-      {"", 0},
-      {"I1", 31430},      // 73 * 32749 + 49 = 2390726, less 36 * 65536
-      {"DUMMY", 47700},
-      {"F12", 57157},
-      {"I2500", 13712},
-      {"\x80", -128},     // a high byte counts negative
-      {"\xFF", -1},
-      {"\xE9I", -32258},  // a negative start keeps the remainder negative
-      {"I\xE9", 31358},   // a high byte later on need not
+      {"", 0},          {"I1", 31430},  // 73 * 32749 + 49 = 2390726, less 36 * 65536
+      {"DUMMY", 47700}, {"F12", 57157},    {"I2500", 13712}, {"\x80", -128},  // a high byte counts negative
+      {"\xFF", -1},     {"\xE9I", -32258},  // a negative start keeps the remainder negative
+      {"I\xE9", 31358},                     // a high byte later on need not
   };
   for (const hash_case& c : cases) EXPECT_EQ(stable_hash(c.identifier), c.expected) << c.identifier;
 }

@@ -21,9 +21,7 @@ void number_chain(record_chain<Record>& chain) {
 
 }  // namespace
 
-void sort_index_order(database& db) {
-  sort_records(db.individuals, index_key_of, compare_index_keys);
-}
+void sort_index_order(database& db) { sort_records(db.individuals, index_key_of, compare_index_keys); }
 
 void number_individuals(database& db) { number_chain(db.individuals); }
 
@@ -33,8 +31,7 @@ void sort_output_order_individuals(database& db) {
   if (options().individuals_per_file == 0) return;
   const std::int32_t n = db.individual_count;
   sort_records(
-      db.individuals,
-      [n](const individual_record& r) { return output_key_of(r.xref, r.serial, n); },
+      db.individuals, [n](const individual_record& r) { return output_key_of(r.xref, r.serial, n); },
       compare_output_keys);
 }
 
@@ -42,8 +39,7 @@ void sort_output_order_families(database& db) {
   if (options().individuals_per_file == 0) return;
   const std::int32_t n = db.individual_count;
   sort_records(
-      db.families, [n](const family_record& r) { return output_key_of(r.xref, r.serial, n); },
-      compare_output_keys);
+      db.families, [n](const family_record& r) { return output_key_of(r.xref, r.serial, n); }, compare_output_keys);
 }
 
 }  // namespace kfo

@@ -27,8 +27,7 @@ struct item {
 // Links items made from "a1 b1 c2 ...": a tag letter and a key digit each.
 std::vector<item> make_items(const std::string& pattern) {
   std::vector<item> items;
-  for (std::size_t i = 0; i < pattern.size(); i += 3)
-    items.push_back({pattern[i + 1] - '0', pattern[i], nullptr});
+  for (std::size_t i = 0; i < pattern.size(); i += 3) items.push_back({pattern[i + 1] - '0', pattern[i], nullptr});
   for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].next = &items[i + 1];
   return items;
 }
@@ -50,7 +49,7 @@ TEST(sort_chain, deals_alternately_and_prefers_the_first_half_on_ties) {
   const sort_case cases[] = {
       {"a1", "a"},
       {"a1 b1", "ab"},
-      {"a1 b1 c1", "acb"},        // A = a c, B = b
+      {"a1 b1 c1", "acb"},  // A = a c, B = b
       {"a1 b1 c1 d1", "acbd"},
       {"a1 b1 c1 d1 e1", "aecbd"},  // A = a c e sorts to a e c
       {"a2 b1", "ba"},
@@ -64,9 +63,7 @@ TEST(sort_chain, deals_alternately_and_prefers_the_first_half_on_ties) {
   }
 }
 
-TEST(sort_chain, an_empty_chain_stays_empty) {
-  EXPECT_EQ(sort_chain(static_cast<item*>(nullptr), by_key), nullptr);
-}
+TEST(sort_chain, an_empty_chain_stays_empty) { EXPECT_EQ(sort_chain(static_cast<item*>(nullptr), by_key), nullptr); }
 
 TEST(sort_chain, sorts_long_chains_into_a_permutation_in_order) {
   std::vector<item> items(100003);
@@ -133,8 +130,7 @@ TEST(sort_chain, matches_the_linked_split_and_merge_on_many_ties) {
     }
     const item* x = sort_chain(&mine[0], by_key);
     const item* y = reference_sort(&theirs[0]);
-    for (; x != nullptr && y != nullptr; x = x->next, y = y->next)
-      ASSERT_EQ(x - mine.data(), y - theirs.data()) << n;
+    for (; x != nullptr && y != nullptr; x = x->next, y = y->next) ASSERT_EQ(x - mine.data(), y - theirs.data()) << n;
     EXPECT_EQ(x, nullptr);
     EXPECT_EQ(y, nullptr);
   }
@@ -150,8 +146,7 @@ TEST(sort_chain_by_key, reports_the_new_last_element) {
   EXPECT_EQ(last->next, nullptr);
   item single{1, 's', nullptr};
   EXPECT_EQ(sort_chain_by_key(
-                &single, [](const item& i) { return i.key; }, [](int a, int b) { return a - b; },
-                &last),
+                &single, [](const item& i) { return i.key; }, [](int a, int b) { return a - b; }, &last),
             &single);
   EXPECT_EQ(last, &single);
 }
@@ -180,8 +175,7 @@ TEST(index_order, long_and_nearly_equal_names) {
       {"", "X", "A", "X", -1},
       {"SAME", "John Jacob Jingleheimer  SAME ", "SAME", "John Jacob Jingleheimer  SAME ", 0},
       {"SAME", "John Jacob Jingleheimer  SAME ", "SAME", "John Jacob Jingleheimes  SAME ", -1},
-      {"SAME", "John Jacob Jingleheimer Schmidt  SAME ", "SAME", "John Jacob Jingleheimer  SAME ",
-       1},
+      {"SAME", "John Jacob Jingleheimer Schmidt  SAME ", "SAME", "John Jacob Jingleheimer  SAME ", 1},
   };
   people p;
   for (const name_pair& c : cases) {
@@ -204,7 +198,7 @@ TEST(index_order, orders_by_surname_full_name_then_identifier) {
   p.add("I4", "Mary Ann", "");            // no surname sorts before every surname
   p.add("I5", "\xC9mile  ZOLA ", "ZOLA");
   p.add("I6", "Zed  \xC9TIENNE ", "\xC9TIENNE");  // unsigned: 0xC9 after every letter
-  p.add("I7", "ann  smith ", "smith");    // small letters after capitals
+  p.add("I7", "ann  smith ", "smith");            // small letters after capitals
   sort_index_order(p.db);
   EXPECT_EQ(xrefs(p.db.individuals.first), "I4 I3 I1 I10 I9 I5 I7 I6 I2");
   EXPECT_EQ(p.db.individuals.last->xref, std::string("I2"));
@@ -373,9 +367,9 @@ TEST_F(output_order, default_layout_sorts_by_directory_then_file) {
     if (previous != nullptr) {
       const object_place a = object_location(previous->xref, previous->serial, 3000);
       const object_place b = object_location(i->xref, i->serial, 3000);
-      ASSERT_TRUE(a.directory < b.directory ||
-                  (a.directory == b.directory &&
-                   (a.file < b.file || (a.file == b.file && previous->serial < i->serial))))
+      ASSERT_TRUE(
+          a.directory < b.directory ||
+          (a.directory == b.directory && (a.file < b.file || (a.file == b.file && previous->serial < i->serial))))
           << previous->xref << " " << i->xref;
     }
     previous = i;

@@ -33,8 +33,8 @@ int compare_numbers(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b
 
 // A word whose last byte is 0 holds the end of the text: equal up to there
 // means equal. Only texts that fill the whole head are read themselves.
-int compare_text(const text_head& head_a, const text_head& head_b, const name_structure* a,
-                 const name_structure* b, const char* name_structure::*text) {
+int compare_text(const text_head& head_a, const text_head& head_b, const name_structure* a, const name_structure* b,
+                 const char* name_structure::*text) {
   for (int w = 0; w < 2; ++w) {
     if (head_a.words[w] != head_b.words[w]) return head_a.words[w] < head_b.words[w] ? -1 : 1;
     if ((head_a.words[w] & 0xFF) == 0) return 0;
@@ -61,13 +61,11 @@ int compare_index_keys(const index_key& a, const index_key& b) {
   if (a_name == nullptr) return b_name == nullptr ? 0 : 1;
   if (b_name == nullptr) return -1;
   if (int c = compare_text(a.surname, b.surname, a_name, b_name, &name_structure::surname); c != 0) return c;
-  if (int c = compare_text(a.full_name, b.full_name, a_name, b_name, &name_structure::full_name); c != 0)
-    return c;
+  if (int c = compare_text(a.full_name, b.full_name, a_name, b_name, &name_structure::full_name); c != 0) return c;
   return compare_bytes(text_or_empty(a.person->xref), text_or_empty(b.person->xref));
 }
 
-output_key output_key_of(const char* xref, std::int32_t serial,
-                         std::int32_t number_of_individuals) {
+output_key output_key_of(const char* xref, std::int32_t serial, std::int32_t number_of_individuals) {
   output_key key{};
   key.serial = serial;
   key.own_file = options().individuals_per_file == 0;

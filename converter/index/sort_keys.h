@@ -36,8 +36,7 @@ struct output_key {
   std::int32_t serial;
 };
 
-output_key output_key_of(const char* xref, std::int32_t serial,
-                         std::int32_t number_of_individuals);
+output_key output_key_of(const char* xref, std::int32_t serial, std::int32_t number_of_individuals);
 // Directory and file alone: 0 when both go to the same output file; 1
 // whenever every record has its own file.
 int compare_file_keys(const output_key& a, const output_key& b);

@@ -17,8 +17,7 @@ bool same_surname_group(const individual_record& a, const individual_record& b) 
 }
 
 // The leaves in a chain through `next`, in index order.
-surname_index_node* make_leaves(surname_tree& tree, const individual_record* person,
-                                const index_node* index_leaf) {
+surname_index_node* make_leaves(surname_tree& tree, const individual_record* person, const index_node* index_leaf) {
   surname_index_node* first = nullptr;
   surname_index_node* leaf = nullptr;
   for (; person != nullptr; person = person->next) {
@@ -48,8 +47,7 @@ class surname_builder {
 
   // One level of recursion per height; the depth is logarithmic in the
   // number of leaves unless the width is 0, when it is 1.
-  surname_index_node* node(std::int16_t height, surname_index_node* prev,
-                           surname_index_node* parent) {
+  surname_index_node* node(std::int16_t height, surname_index_node* prev, surname_index_node* parent) {
     if (pending_ == nullptr) return nullptr;
     if (height == 0) {
       surname_index_node* leaf = pending_;
@@ -92,8 +90,8 @@ std::int16_t surname_depth(std::int32_t leaves, std::int16_t width) {
   return depth;
 }
 
-void build_surname_index(surname_tree& tree, const individual_record* first,
-                         const index_tree& persons, std::int16_t width) {
+void build_surname_index(surname_tree& tree, const individual_record* first, const index_tree& persons,
+                         std::int16_t width) {
   if (first == nullptr) return;
   const std::int16_t w = tree_width(width);
   surname_index_node* leaves = make_leaves(tree, first, first_index_leaf(persons));

@@ -48,8 +48,8 @@ std::int16_t surname_depth(std::int32_t leaves, std::int16_t width);
 // pointing each leaf into `persons`, the index tree built over the same
 // chain. Leaves group persons whose surnames are equal byte for byte
 // (letter case matters) and all persons without a name together.
-void build_surname_index(surname_tree& tree, const individual_record* first,
-                         const index_tree& persons, std::int16_t width);
+void build_surname_index(surname_tree& tree, const individual_record* first, const index_tree& persons,
+                         std::int16_t width);
 
 // The persons-index node whose page lists the first bearer of a surname
 // leaf's surname: the parent of its index leaf; none for an inner node.

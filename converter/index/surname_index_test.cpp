@@ -24,8 +24,7 @@ struct depth_case {
 
 TEST(surname_depth, grows_with_powers_of_the_width) {
   const depth_case cases[] = {
-      {500, 0, 1}, {25, 10, 2}, {10, 10, 1}, {11, 10, 2}, {100, 10, 2},
-      {101, 10, 3}, {1, 2, 1},   {0, 2, 1},   {5, 1, 1},
+      {500, 0, 1}, {25, 10, 2}, {10, 10, 1}, {11, 10, 2}, {100, 10, 2}, {101, 10, 3}, {1, 2, 1}, {0, 2, 1}, {5, 1, 1},
   };
   for (const depth_case& c : cases)
     EXPECT_EQ(surname_depth(c.leaves, c.width), c.depth) << c.leaves << " / " << c.width;
@@ -149,8 +148,7 @@ TEST(build_surname_index, index_leads_to_the_page_of_the_first_bearer) {
     const char* surname = i < 30 ? "ALPHA" : (i < 80 ? "BETA" : "GAMMA");
     char given[8];
     std::snprintf(given, sizeof given, "%03d", i);
-    x.p.add(("I" + std::to_string(i)).c_str(), (std::string(given) + "  " + surname + " ").c_str(),
-            surname);
+    x.p.add(("I" + std::to_string(i)).c_str(), (std::string(given) + "  " + surname + " ").c_str(), surname);
   }
   x.build(28, 0);  // persons index: 4 pages of 26, 26, 26 and 22
   const index_node* pages[4];
@@ -164,7 +162,7 @@ TEST(build_surname_index, index_leads_to_the_page_of_the_first_bearer) {
   const surname_index_node* gamma = beta->next;
   EXPECT_EQ(beta->first->serial, 30);
   EXPECT_EQ(surname_index_page(*alpha), pages[0]);
-  EXPECT_EQ(surname_index_page(*beta), pages[1]);  // person 30 is on the second page
+  EXPECT_EQ(surname_index_page(*beta), pages[1]);   // person 30 is on the second page
   EXPECT_EQ(surname_index_page(*gamma), pages[3]);  // person 80 is on the fourth
   EXPECT_EQ(beta->index->first, beta->first);
   EXPECT_EQ(surname_index_page(*x.surnames.root), nullptr);

@@ -36,8 +36,7 @@ void dump(std::string& out, const index_node* node, int level) {
     append_range(out, *node);
   }
   out += '\n';
-  for (const index_node* child = node->children; child != nullptr; child = child->next)
-    dump(out, child, level + 1);
+  for (const index_node* child = node->children; child != nullptr; child = child->next) dump(out, child, level + 1);
 }
 
 void dump(std::string& out, const surname_index_node* node, int level) {

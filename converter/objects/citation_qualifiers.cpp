@@ -93,7 +93,8 @@ const qualifier_table<source_citation> source_citation_qualifiers{citation_rows,
 
 const qualifier_table<source_data> source_data_qualifiers{data_rows, KIND_SOURCE_DATA};
 
-const qualifier_table<repository_citation> repository_citation_qualifiers{repository_citation_rows, KIND_REPOSITORY_CITATION};
+const qualifier_table<repository_citation> repository_citation_qualifiers{repository_citation_rows,
+                                                                          KIND_REPOSITORY_CITATION};
 
 const qualifier_table<change_info> change_info_qualifiers{change_rows, KIND_CHANGE_INFO};
 

@@ -51,7 +51,8 @@ template_value flat_url(interpreter&, template_value subject) {
     return template_value::string(std::string(shared_page) + ".htm#" + xref);
   };
   switch (subject.kind()) {
-    case KIND_INDIVIDUAL: return page(identifier(object ? static_cast<const individual_record*>(object)->xref : nullptr));
+    case KIND_INDIVIDUAL:
+      return page(identifier(object ? static_cast<const individual_record*>(object)->xref : nullptr));
     case KIND_FAMILY: return page(identifier(object ? static_cast<const family_record*>(object)->xref : nullptr));
     case KIND_INDEX_NODE:
       return numbered("persons", "ind%04d", object ? static_cast<const index_node*>(object)->number : 0);
@@ -135,8 +136,8 @@ TEST_F(every_qualifier, the_database_walk) {
 // the root's page is named `root`, the others by `pattern` and number.
 // Returns the number of pages checked.
 template <class Node>
-int check_pages(every_qualifier& test, const Node* node, std::string_view routine, kind_code kind,
-                const char* root, const char* pattern) {
+int check_pages(every_qualifier& test, const Node* node, std::string_view routine, kind_code kind, const char* root,
+                const char* pattern) {
   if (node->children == nullptr) return 0;
   char name[32];
   std::snprintf(name, sizeof name, pattern, static_cast<int>(node->number));

@@ -50,9 +50,7 @@ template_value attribute_detail(interpreter&, const attribute_structure& attribu
   return template_value::reference(KIND_EVENT, attribute.detail);
 }
 
-template_value attribute_text(interpreter&, const attribute_structure& attribute) {
-  return text_value(attribute.text);
-}
+template_value attribute_text(interpreter&, const attribute_structure& attribute) { return text_value(attribute.text); }
 
 using attribute_row = rows_of<attribute_structure>;
 

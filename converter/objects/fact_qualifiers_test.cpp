@@ -97,18 +97,12 @@ constexpr printed_case attribute_cases[] = {
 TEST_F(fact_qualifiers, attributes) { expect_printed(record("I1"), attribute_cases); }
 
 constexpr printed_case ordinance_cases[] = {
-    {"x.ordinances.tagcode", "BAPL"},
-    {"x.ordinances.tagname", "Baptism"},
-    {"x.ordinances.first.tagcode", "BAPL"},
-    {"x.ordinances.next.tagcode", "ENDL"},
-    {"x.ordinances.date.year", "1900"},
-    {"x.ordinances.place.name", "Salt Lake"},
-    {"x.ordinances.temple", "SLAKE"},
-    {"x.ordinances.status", "DONE"},
-    {"x.ordinances.family.xref", "F1"},
-    {"x.ordinances.sources.source.xref", "S1"},
-    {"~~x.ordinances.next.date", "0"},
-    {"~x.ordinances.next.temple", "1"},
+    {"x.ordinances.tagcode", "BAPL"},       {"x.ordinances.tagname", "Baptism"},
+    {"x.ordinances.first.tagcode", "BAPL"}, {"x.ordinances.next.tagcode", "ENDL"},
+    {"x.ordinances.date.year", "1900"},     {"x.ordinances.place.name", "Salt Lake"},
+    {"x.ordinances.temple", "SLAKE"},       {"x.ordinances.status", "DONE"},
+    {"x.ordinances.family.xref", "F1"},     {"x.ordinances.sources.source.xref", "S1"},
+    {"~~x.ordinances.next.date", "0"},      {"~x.ordinances.next.temple", "1"},
 };
 
 TEST_F(fact_qualifiers, ordinances) { expect_printed(record("I1"), ordinance_cases); }
@@ -146,8 +140,7 @@ TEST_F(fact_qualifiers, dates) {
                                                   "x.value \"|\" x.exact \"|\" x.day \"|\" x.month \"|\" x.year");
     EXPECT_EQ(result.output, std::string(c.printed) + "\n");
     EXPECT_EQ(result.console, "");
-    EXPECT_EQ(print_of(template_value::reference(KIND_DATE, &date), "x.string").output,
-              std::string(c.written) + "\n");
+    EXPECT_EQ(print_of(template_value::reference(KIND_DATE, &date), "x.string").output, std::string(c.written) + "\n");
   }
 }
 

@@ -19,9 +19,7 @@ struct node_answers {
   static template_value first(interpreter&, const Node& n) {
     return template_value::reference(KIND_INDIVIDUAL, n.first);
   }
-  static template_value last(interpreter&, const Node& n) {
-    return template_value::reference(KIND_INDIVIDUAL, n.last);
-  }
+  static template_value last(interpreter&, const Node& n) { return template_value::reference(KIND_INDIVIDUAL, n.last); }
   static template_value parent(interpreter&, const Node& n) { return node(n.parent); }
   static template_value children(interpreter&, const Node& n) { return node(n.children); }
   static template_value next(interpreter&, const Node& n) { return node(n.next); }
@@ -35,14 +33,10 @@ using index_answers = node_answers<index_node, KIND_INDEX_NODE>;
 using index_row = rows_of<index_node>;
 
 constexpr qualifier_row<index_node> index_rows[] = {
-    index_row::computed("CHILDREN", index_answers::children),
-    index_row::computed("FIRST", index_answers::first),
-    index_row::computed("LAST", index_answers::last),
-    index_row::computed("NEXT", index_answers::next),
-    index_row::computed("PARENT", index_answers::parent),
-    index_row::computed("PRED", index_answers::predecessor),
-    index_row::computed("PREV", index_answers::prev),
-    index_row::computed("SUCC", index_answers::successor),
+    index_row::computed("CHILDREN", index_answers::children), index_row::computed("FIRST", index_answers::first),
+    index_row::computed("LAST", index_answers::last),         index_row::computed("NEXT", index_answers::next),
+    index_row::computed("PARENT", index_answers::parent),     index_row::computed("PRED", index_answers::predecessor),
+    index_row::computed("PREV", index_answers::prev),         index_row::computed("SUCC", index_answers::successor),
     index_row::computed("URL", index_answers::url),
 };
 

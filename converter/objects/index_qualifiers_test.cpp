@@ -55,18 +55,12 @@ constexpr node_case index_cases[] = {
 // The surname index: the root (0) holds the leaves L1 (P1, P2), whose index
 // leaf is A1, and L2 (P3, P4), whose index leaf is B2.
 constexpr node_case surname_cases[] = {
-    {"root", "x.url", "surname:0"},
-    {"root", "x.children.first.xref", "P1"},
-    {"root", "~~x.index", "0"},
-    {"L1", "x.index.url", "index:1"},
-    {"L1", "x.last.xref", "P2"},
-    {"L1", "x.next.first.xref", "P3"},
-    {"L1", "x.succ.first.xref", "P3"},
-    {"L1", "x.parent.url", "surname:0"},
-    {"L2", "x.index.url", "index:4"},
-    {"L2", "x.prev.first.xref", "P1"},
-    {"L2", "x.pred.last.xref", "P2"},
-    {"L2", "~~x.succ", "0"},
+    {"root", "x.url", "surname:0"},    {"root", "x.children.first.xref", "P1"},
+    {"root", "~~x.index", "0"},        {"L1", "x.index.url", "index:1"},
+    {"L1", "x.last.xref", "P2"},       {"L1", "x.next.first.xref", "P3"},
+    {"L1", "x.succ.first.xref", "P3"}, {"L1", "x.parent.url", "surname:0"},
+    {"L2", "x.index.url", "index:4"},  {"L2", "x.prev.first.xref", "P1"},
+    {"L2", "x.pred.last.xref", "P2"},  {"L2", "~~x.succ", "0"},
 };
 
 class index_qualifiers : public object_model_test {
@@ -93,7 +87,8 @@ class index_qualifiers : public object_model_test {
   }
 
   template <class Node>
-  Node* add(Node* node, const char* label, std::type_identity_t<Node>* parent, std::int32_t number, const char* first, const char* last) {
+  Node* add(Node* node, const char* label, std::type_identity_t<Node>* parent, std::int32_t number, const char* first,
+            const char* last) {
     node->number = number;
     node->first = person(first);
     node->last = person(last);

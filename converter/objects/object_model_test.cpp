@@ -117,7 +117,7 @@ TEST_F(absent_objects, a_qualifier_on_the_empty_value_ends_the_run) {
 
 TEST_F(absent_objects, absent_parts_of_a_present_object_are_false) {
   constexpr printed_case cases[] = {
-      {"~x.birth", "1"},     {"~x.death.date", "1"}, {"~x.death.place", "1"},
+      {"~x.birth", "1"},      {"~x.death.date", "1"}, {"~x.death.place", "1"},
       {"~x.name.notes", "1"}, {"~x.title", "1"},      {"~x.death.text", "1"},
   };
   expect_printed(record("I1"), cases);

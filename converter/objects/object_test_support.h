@@ -25,8 +25,8 @@ inline template_value plain_url(interpreter&, template_value subject) {
   const void* object = subject.object();
   switch (subject.kind()) {
     case KIND_INDIVIDUAL:
-      return template_value::string(
-          "person:" + (object ? xref_of(static_cast<const individual_record*>(object)->xref) : ""));
+      return template_value::string("person:" +
+                                    (object ? xref_of(static_cast<const individual_record*>(object)->xref) : ""));
     case KIND_FAMILY:
       return template_value::string("family:" +
                                     (object ? xref_of(static_cast<const family_record*>(object)->xref) : ""));
@@ -37,8 +37,8 @@ inline template_value plain_url(interpreter&, template_value subject) {
       return template_value::string("note:" +
                                     (object ? xref_of(static_cast<const note_structure*>(object)->xref) : ""));
     case KIND_INDEX_NODE:
-      return template_value::string(
-          "index:" + (object ? std::to_string(static_cast<const index_node*>(object)->number) : ""));
+      return template_value::string("index:" +
+                                    (object ? std::to_string(static_cast<const index_node*>(object)->number) : ""));
     case KIND_SURNAME_NODE:
       return template_value::string(
           "surname:" + (object ? std::to_string(static_cast<const surname_index_node*>(object)->number) : ""));

@@ -43,8 +43,7 @@ parents parents_of(const individual_record* person) {
 // primary name.
 std::string shown_name(const individual_record* person) {
   std::string name;
-  if (person == nullptr || person->primary_name == nullptr || person->primary_name->full_name == nullptr)
-    return name;
+  if (person == nullptr || person->primary_name == nullptr || person->primary_name->full_name == nullptr) return name;
   for (const char* c = person->primary_name->full_name; *c != '\0'; ++c)
     if (*c != ' ' || name.empty() || name.back() != ' ') name += *c;
   return name;

@@ -178,12 +178,16 @@ TEST_F(pedigree_chart, a_very_long_name_widens_its_column) {
   load("0 @L1@ INDI\n1 NAME Kid\n1 FAMC @L2@\n0 @L2@ FAM\n1 HUSB @L3@\n0 @L3@ INDI\n1 NAME " + long_name + "\n");
   EXPECT_EQ(bare_chart(record("L1"), 1),
             "<PRE>\n"
-            " _" + long_name + "_\n"
-            "|\n"
-            "|--Kid\n"
-            "|\n"
-            "|" + std::string(40002, '_') + "\n"
-            "</PRE>\n");
+            " _" +
+                long_name +
+                "_\n"
+                "|\n"
+                "|--Kid\n"
+                "|\n"
+                "|" +
+                std::string(40002, '_') +
+                "\n"
+                "</PRE>\n");
 }
 
 TEST_F(pedigree_chart, an_absent_individual_is_a_chart_of_empty_slots) {

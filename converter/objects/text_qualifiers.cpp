@@ -76,9 +76,7 @@ template_value reference_number(interpreter&, const reference_structure& referen
   return text_value(reference.number);
 }
 
-template_value reference_type(interpreter&, const reference_structure& reference) {
-  return text_value(reference.type);
-}
+template_value reference_type(interpreter&, const reference_structure& reference) { return text_value(reference.type); }
 
 using reference_row = rows_of<reference_structure>;
 

@@ -12,8 +12,8 @@ using testing_support::object_model_test;
 using testing_support::printed_case;
 
 struct name_case {
-  const char* value;     // the NAME line's value
-  const char* printed;   // [FULLNAME] [SURNAME] [GEDCOM]
+  const char* value;    // the NAME line's value
+  const char* printed;  // [FULLNAME] [SURNAME] [GEDCOM]
 };
 
 // Only the last opening slash and the last slash come back in the GEDCOM
@@ -37,9 +37,8 @@ TEST_F(name_qualifiers, full_name_surname_and_gedcom_form) {
   load(gedcom);
   for (std::size_t i = 0; i < std::size(name_cases); ++i) {
     SCOPED_TRACE(name_cases[i].value);
-    testing_support::run_result result =
-        print_of(record("I" + std::to_string(i)),
-                 "\"[\" x.name.fullname \"] [\" x.name.surname \"] [\" x.name.gedcom \"]\"");
+    testing_support::run_result result = print_of(
+        record("I" + std::to_string(i)), "\"[\" x.name.fullname \"] [\" x.name.surname \"] [\" x.name.gedcom \"]\"");
     EXPECT_EQ(result.output, std::string(name_cases[i].printed) + "\n");
     EXPECT_EQ(result.console, "");
   }
@@ -76,32 +75,25 @@ class text_qualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
-    load("0 @N1@ NOTE A\n1 CONT B\n1 CONC C\n1 CONT D\n"
-         "0 @S1@ SOUR\n1 TEXT one\n2 CONT one b\n1 TEXT two\n");
+    load(
+        "0 @N1@ NOTE A\n1 CONT B\n1 CONC C\n1 CONT D\n"
+        "0 @S1@ SOUR\n1 TEXT one\n2 CONT one b\n1 TEXT two\n");
   }
 };
 
 // CONT walks the lines of one text; NEXT goes to the next text of the cell.
 TEST_F(text_qualifiers, lines_and_texts) {
   constexpr printed_case note[] = {
-      {"x.text.text", "A"},
-      {"x.text.cont.text", "BC"},
-      {"x.text.cont.cont.text", "D"},
-      {"~~x.text.cont.cont.cont", "0"},
-      {"~~x.text.conc", "0"},
-      {"~~x.text.next", "0"},
-      {"~x.text.tagcode", "1"},
-      {"~x.text.tagname", "1"},
+      {"x.text.text", "A"},           {"x.text.cont.text", "BC"},
+      {"x.text.cont.cont.text", "D"}, {"~~x.text.cont.cont.cont", "0"},
+      {"~~x.text.conc", "0"},         {"~~x.text.next", "0"},
+      {"~x.text.tagcode", "1"},       {"~x.text.tagname", "1"},
       {"x.text.first.text", "A"},
   };
   expect_printed(record("N1"), note);
   constexpr printed_case source[] = {
-      {"x.text.text", "one"},
-      {"x.text.tagcode", "TEXT"},
-      {"x.text.tagname", "Text"},
-      {"x.text.cont.text", "one b"},
-      {"~x.text.cont.tagcode", "1"},
-      {"x.text.next.text", "two"},
+      {"x.text.text", "one"},        {"x.text.tagcode", "TEXT"},    {"x.text.tagname", "Text"},
+      {"x.text.cont.text", "one b"}, {"~x.text.cont.tagcode", "1"}, {"x.text.next.text", "two"},
   };
   expect_printed(record("S1"), source);
 }
@@ -123,14 +115,10 @@ class reference_qualifiers : public object_model_test {};
 TEST_F(reference_qualifiers, number_type_and_chain) {
   load("0 @I1@ INDI\n1 REFN 42\n2 TYPE a\n2 TYPE b\n1 REFN 43\n");
   constexpr printed_case cases[] = {
-      {"x.refns.number", "42"},
-      {"x.refns.type", "b"},
-      {"x.refns.first.number", "42"},
-      {"x.refns.next.number", "43"},
-      {"~x.refns.next.type", "1"},
-      {"~~x.refns.next.next", "0"},
-      {"x.refns.tagcode", "REFN"},
-      {"x.refns.tagname", "Reference"},
+      {"x.refns.number", "42"},       {"x.refns.type", "b"},
+      {"x.refns.first.number", "42"}, {"x.refns.next.number", "43"},
+      {"~x.refns.next.type", "1"},    {"~~x.refns.next.next", "0"},
+      {"x.refns.tagcode", "REFN"},    {"x.refns.tagname", "Reference"},
   };
   expect_printed(record("I1"), cases);
 }

@@ -34,9 +34,7 @@ std::string_view non_integer_message(expression_kind kind) {
 
 void interpreter::evaluate(const expression& e, std::size_t frame) {
   switch (e.kind) {
-    case expression_kind::number:
-      push(template_value::integer(e.number));
-      return;
+    case expression_kind::number: push(template_value::integer(e.number)); return;
     case expression_kind::string:
       if (!e.literal.is_string()) e.literal = template_value::string(e.text);
       push(e.literal);
@@ -57,33 +55,21 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
       push(template_value::integer(wrap32(-static_cast<std::int64_t>(operand.as_integer()))));
       return;
     }
-    case expression_kind::logical_not:
-      push(template_value::integer(test(*e.left, frame) ? 0 : 1));
-      return;
+    case expression_kind::logical_not: push(template_value::integer(test(*e.left, frame) ? 0 : 1)); return;
     case expression_kind::plus:
     case expression_kind::minus:
     case expression_kind::times:
     case expression_kind::divide:
-    case expression_kind::remainder:
-      evaluate_arithmetic(e, frame);
-      return;
+    case expression_kind::remainder: evaluate_arithmetic(e, frame); return;
     // & and | decide by the left operand alone when they can.
     case expression_kind::logical_and:
-    case expression_kind::logical_or:
-      push(template_value::integer(test(e, frame) ? 1 : 0));
-      return;
-    case expression_kind::concatenation:
-      evaluate_concatenation(e, frame);
-      return;
-    case expression_kind::equals:
-      push(template_value::integer(equals_holds(e, frame) ? 1 : 0));
-      return;
+    case expression_kind::logical_or: push(template_value::integer(test(e, frame) ? 1 : 0)); return;
+    case expression_kind::concatenation: evaluate_concatenation(e, frame); return;
+    case expression_kind::equals: push(template_value::integer(equals_holds(e, frame) ? 1 : 0)); return;
     case expression_kind::less:
     case expression_kind::greater:
     case expression_kind::less_or_equal:
-    case expression_kind::greater_or_equal:
-      push(template_value::integer(ordering_holds(e, frame) ? 1 : 0));
-      return;
+    case expression_kind::greater_or_equal: push(template_value::integer(ordering_holds(e, frame) ? 1 : 0)); return;
   }
 }
 
@@ -204,30 +190,21 @@ void interpreter::operands(const expression& e, std::size_t frame, operand_pair&
 bool interpreter::test(const expression& e, std::size_t frame) {
   switch (e.kind) {
     // & and | decide by the left operand alone when they can.
-    case expression_kind::logical_and:
-      return test(*e.left, frame) && test(*e.right, frame);
-    case expression_kind::logical_or:
-      return test(*e.left, frame) || test(*e.right, frame);
-    case expression_kind::logical_not:
-      return !test(*e.left, frame);
-    case expression_kind::equals:
-      return equals_holds(e, frame);
+    case expression_kind::logical_and: return test(*e.left, frame) && test(*e.right, frame);
+    case expression_kind::logical_or: return test(*e.left, frame) || test(*e.right, frame);
+    case expression_kind::logical_not: return !test(*e.left, frame);
+    case expression_kind::equals: return equals_holds(e, frame);
     case expression_kind::less:
     case expression_kind::greater:
     case expression_kind::less_or_equal:
-    case expression_kind::greater_or_equal:
-      return ordering_holds(e, frame);
-    default:
-      evaluate(e, frame);
-      return pop_condition();
+    case expression_kind::greater_or_equal: return ordering_holds(e, frame);
+    default: evaluate(e, frame); return pop_condition();
   }
 }
 
 void interpreter::evaluate_variable(const variable& v, std::size_t frame) {
   switch (v.kind) {
-    case variable_kind::name:
-      evaluate_name(v.resolved, v.name, frame);
-      return;
+    case variable_kind::name: evaluate_name(v.resolved, v.name, frame); return;
     case variable_kind::qualified:
       evaluate_variable(*v.base, frame);
       apply_qualifier(v.name);

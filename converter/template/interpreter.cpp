@@ -80,8 +80,7 @@ interpreter::binding* interpreter::find_binding(std::string_view name, std::size
 // neither bound nor (yet) global.
 template_value* interpreter::resolve(resolved_name& resolved, std::string_view name, std::size_t frame) {
   switch (resolved.where) {
-    case resolved_name::place::frame:
-      return &bindings_[frame + resolved.slot].value;
+    case resolved_name::place::frame: return &bindings_[frame + resolved.slot].value;
     case resolved_name::place::global:
       if (resolved.owner == id_) return resolved.global;
       break;

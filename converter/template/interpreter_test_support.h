@@ -77,9 +77,7 @@ class test_site final : public site_hooks {
   using link_function = template_value (*)(interpreter& run, template_value subject);
   explicit test_site(link_function link) : link_(link) {}
 
-  template_value make_url(interpreter& run, template_value subject) override {
-    return link_(run, std::move(subject));
-  }
+  template_value make_url(interpreter& run, template_value subject) override { return link_(run, std::move(subject)); }
   bool push_computed_name(interpreter& run, std::string_view name) override {
     if (name != "PERSONS_URL" && name != "SURNAMES_URL") return false;
     run.push(link_(run, template_value::string(name == "PERSONS_URL" ? "persons" : "surnames")));

@@ -132,8 +132,8 @@ TEST(QualifierRows, ProgramsParsedOneAfterAnotherFindTheirOwnRows) {
   const char* names[] = {"upper", "lower", "first", "next", "upper"};
   const char* printed[] = {"AB CD\n", "ab cd\n", "aB\n", "cD\n", "AB CD\n"};
   for (std::size_t i = 0; i < 5; ++i) {
-    auto program = std::make_unique<template_program>(
-        std::string("define main local s { set s to \"aB cD\" print s.") + names[i] + " ; }");
+    auto program = std::make_unique<template_program>(std::string("define main local s { set s to \"aB cD\" print s.") +
+                                                      names[i] + " ; }");
     EXPECT_EQ(run_again(run, *program), printed[i]) << names[i];
   }
 }

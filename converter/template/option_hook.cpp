@@ -12,10 +12,10 @@
 
 #include "bytes.h"
 #include "character_set.h"
+#include "language_names.h"
 #include "option_store.h"
 #include "option_variables.h"
 #include "reporter.h"
-#include "language_names.h"
 
 namespace kfo {
 
@@ -97,8 +97,7 @@ void check_integer(interpreter& run, const integer_option& option, const templat
   const std::int32_t number = value.as_integer();
   const bool within_limit = number >= 0 && number <= option.limit;
   switch (option.rule) {
-    case integer_rule::any:
-      break;
+    case integer_rule::any: break;
     case integer_rule::nonnegative:
       if (number < 0) return reject(run, format("%s must be nonnegative", option.name), true);
       break;

@@ -64,9 +64,7 @@ constexpr default_variable start_up_list[] = {
 
 }  // namespace
 
-void install_option_variables(interpreter& run) {
-  run.set_option_hook(check_option_variable);
-}
+void install_option_variables(interpreter& run) { run.set_option_hook(check_option_variable); }
 
 character_set_assignment character_set_variable(interpreter& run) {
   return [&run](std::string_view value) {
@@ -78,18 +76,10 @@ character_set_assignment character_set_variable(interpreter& run) {
 void set_defaults(interpreter& run) {
   for (const default_variable& variable : start_up_list) {
     switch (variable.form) {
-      case default_form::today:
-        refresh_today(run);
-        continue;
-      case default_form::integer:
-        run.push(template_value::integer(variable.number));
-        break;
-      case default_form::text:
-        run.push(template_value::string(variable.text));
-        break;
-      case default_form::null_text:
-        run.push(template_value::null_string());
-        break;
+      case default_form::today: refresh_today(run); continue;
+      case default_form::integer: run.push(template_value::integer(variable.number)); break;
+      case default_form::text: run.push(template_value::string(variable.text)); break;
+      case default_form::null_text: run.push(template_value::null_string()); break;
     }
     run.assign_global(variable.name);
   }

@@ -98,8 +98,7 @@ const integer_case integer_cases[] = {
     {"INDIVIDUALS_PER_FILE", 0, [](const option_store& o) -> std::int64_t { return o.individuals_per_file; }, 0},
     {"INDIVIDUALS_PER_FILE", 100000, [](const option_store& o) -> std::int64_t { return o.individuals_per_file; },
      100000},
-    {"FILES_PER_DIRECTORY", 10000, [](const option_store& o) -> std::int64_t { return o.files_per_directory; },
-     10000},
+    {"FILES_PER_DIRECTORY", 10000, [](const option_store& o) -> std::int64_t { return o.files_per_directory; }, 10000},
     {"FILES_PER_DIRECTORY", 0, [](const option_store& o) -> std::int64_t { return o.files_per_directory; }, 0},
     {"NUMBER_OF_DIRECTORIES", 1000, [](const option_store& o) -> std::int64_t { return o.number_of_directories; },
      1000},
@@ -115,8 +114,7 @@ const integer_case integer_cases[] = {
     {"DOS_CODE_PAGE", 65536 + 863, [](const option_store& o) -> std::int64_t { return o.dos_code_page; }, 863},
     {"DOS_CODE_PAGE", -1, [](const option_store& o) -> std::int64_t { return o.dos_code_page; }, -1},
     {"LIVING_CUTOFF_YEAR", 1920, [](const option_store& o) -> std::int64_t { return o.living_cutoff_year; }, 1920},
-    {"LIVING_CUTOFF_YEAR", 40000, [](const option_store& o) -> std::int64_t { return o.living_cutoff_year; },
-     -25536},
+    {"LIVING_CUTOFF_YEAR", 40000, [](const option_store& o) -> std::int64_t { return o.living_cutoff_year; }, -25536},
     {"LIVING_IGNORE_DEATH", 0, [](const option_store& o) -> std::int64_t { return o.living_ignore_death; }, 0},
     {"UPPER_CASE_SURNAMES", 0, [](const option_store& o) -> std::int64_t { return o.upper_case_surnames; }, 0},
     {"STABLE_FILENAMES", 0, [](const option_store& o) -> std::int64_t { return o.stable_filenames; }, 0},
@@ -226,8 +224,7 @@ TEST_F(OptionVariables, FailedChecksEndTheRunWithTheirMessage) {
 // The message names the line of the assignment in the template.
 TEST_F(OptionVariables, FailedCheckInATemplateNamesItsLine) {
   EXPECT_EXIT(run_to_the_end(run, "define main {\n print \"\" ,\n set PEDIGREE_DEPTH to 16\n}"),
-              ::testing::ExitedWithCode(1),
-              ::testing::Eq(output_error(3, "PEDIGREE_DEPTH must be between 0 and 15")));
+              ::testing::ExitedWithCode(1), ::testing::Eq(output_error(3, "PEDIGREE_DEPTH must be between 0 and 15")));
 }
 
 TEST_F(OptionVariables, OnlyGlobalsWithTheExactNameReachTheHook) {
@@ -284,7 +281,7 @@ TEST_F(OptionVariables, CaseFoldLinksKnowsThreeWordsInAnyCaseAndIgnoresOthers) {
     case_folding expected;
   };
   const step steps[] = {
-      {"Upper", case_folding::upper}, {"sideways", case_folding::upper}, {"LOWER", case_folding::lower},
+      {"Upper", case_folding::upper}, {"sideways", case_folding::upper},  {"LOWER", case_folding::lower},
       {"", case_folding::lower},      {"lowercase", case_folding::lower}, {"nOnE", case_folding::none},
   };
   for (const step& s : steps) {

@@ -37,8 +37,7 @@ class output_sink {
       } else {
         fwrite_unlocked(bytes.data(), 1, bytes.size(), file_);
       }
-    }
-    else if (memory_ != nullptr)
+    } else if (memory_ != nullptr)
       memory_->append(bytes);
   }
 

@@ -169,8 +169,8 @@ TEST_F(TemplatePageFile, IncludeTakesPlainFilesOnly) {
   const fs::path pipe = directory_ / "I2.inc";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const fs::path page = directory_ / "page.htm";
-  const std::string text = "define main { print \"a\" , include \"" + pipe.string() + "\" include \"/dev/zero\" include \"" +
-                           directory_.string() + "\" print \"b\" ; }";
+  const std::string text = "define main { print \"a\" , include \"" + pipe.string() +
+                           "\" include \"/dev/zero\" include \"" + directory_.string() + "\" print \"b\" ; }";
   run_page(run, text.c_str(), page);
   run.close_output();
   EXPECT_EQ(read_file(page), "ab\n");

@@ -48,135 +48,131 @@ TEST_P(parsed_tree, matches_its_dump) { EXPECT_EQ(dump_of(GetParam().text), GetP
 
 INSTANTIATE_TEST_SUITE_P(
     definitions, parsed_tree,
-    testing::Values(
-        tree_case{"define f { }", "define f () local ()\n"},
-        tree_case{"define print_alternatives x y { }", "define print_alternatives (x y) local ()\n"},
-        tree_case{"define do_initialize_\nlocal l\n{ }", "define do_initialize_ () local (l)\n"},
-        tree_case{"define g a local b c { }", "define g (a) local (b c)\n"},
-        tree_case{"define f local { }", "define f () local ()\n"},
-        // Both definitions of f are kept, in written order.
-        tree_case{"define f { } define g { } define f x { }",
-                  "define f () local ()\ndefine g () local ()\ndefine f (x) local ()\n"}));
+    testing::Values(tree_case{"define f { }", "define f () local ()\n"},
+                    tree_case{"define print_alternatives x y { }", "define print_alternatives (x y) local ()\n"},
+                    tree_case{"define do_initialize_\nlocal l\n{ }", "define do_initialize_ () local (l)\n"},
+                    tree_case{"define g a local b c { }", "define g (a) local (b c)\n"},
+                    tree_case{"define f local { }", "define f () local ()\n"},
+                    // Both definitions of f are kept, in written order.
+                    tree_case{"define f { } define g { } define f x { }",
+                              "define f () local ()\ndefine g () local ()\ndefine f (x) local ()\n"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    calls_and_prints, parsed_tree,
-    testing::Values(
-        // The actuals are held last-first.
-        tree_case{"define f { g 1 \"s\" x.name ; }",
-                  "define f () local ()\n"
-                  "  1: call g\n"
-                  "    qualified name\n"
-                  "      name x\n"
-                  "    string \"s\"\n"
-                  "    number 1\n"},
-        tree_case{"define f { return ; do_note n 0 ; }",
-                  "define f () local ()\n"
-                  "  1: call return\n"
-                  "  1: call do_note\n"
-                  "    number 0\n"
-                  "    name n\n"},
-        tree_case{"define f { print a -1 ; print ; print \"a\" \"b\" , debug (a ^ b) ; debug , }",
-                  "define f () local ()\n"
-                  "  1: print ;\n"
-                  "    name a\n"
-                  "    negate\n"
-                  "      number 1\n"
-                  "  1: print ;\n"
-                  "  1: print ,\n"
-                  "    string \"a\"\n"
-                  "    string \"b\"\n"
-                  "  1: debug ;\n"
-                  "    concat\n"
-                  "      name a\n"
-                  "      name b\n"
-                  "  1: debug ,\n"},
-        tree_case{"define f { print \"<a href=\\\"x\\\">\\n\\t\" ; }",
-                  "define f () local ()\n"
-                  "  1: print ;\n"
-                  "    string \"<a href=\\\"x\\\">\\n\\t\"\n"},
-        tree_case{"define f { print \"\xE9\" 40000 ; }",
-                  "define f () local ()\n"
-                  "  1: print ;\n"
-                  "    string \"\\xE9\"\n"
-                  "    number -25536\n"},
-        tree_case{"define f { g x[1].y[a + 1] ; }",
-                  "define f () local ()\n"
-                  "  1: call g\n"
-                  "    subscripted\n"
-                  "      qualified y\n"
-                  "        subscripted\n"
-                  "          name x\n"
-                  "          number 1\n"
-                  "      plus\n"
-                  "        name a\n"
-                  "        number 1\n"}));
+INSTANTIATE_TEST_SUITE_P(calls_and_prints, parsed_tree,
+                         testing::Values(
+                             // The actuals are held last-first.
+                             tree_case{"define f { g 1 \"s\" x.name ; }",
+                                       "define f () local ()\n"
+                                       "  1: call g\n"
+                                       "    qualified name\n"
+                                       "      name x\n"
+                                       "    string \"s\"\n"
+                                       "    number 1\n"},
+                             tree_case{"define f { return ; do_note n 0 ; }",
+                                       "define f () local ()\n"
+                                       "  1: call return\n"
+                                       "  1: call do_note\n"
+                                       "    number 0\n"
+                                       "    name n\n"},
+                             tree_case{"define f { print a -1 ; print ; print \"a\" \"b\" , debug (a ^ b) ; debug , }",
+                                       "define f () local ()\n"
+                                       "  1: print ;\n"
+                                       "    name a\n"
+                                       "    negate\n"
+                                       "      number 1\n"
+                                       "  1: print ;\n"
+                                       "  1: print ,\n"
+                                       "    string \"a\"\n"
+                                       "    string \"b\"\n"
+                                       "  1: debug ;\n"
+                                       "    concat\n"
+                                       "      name a\n"
+                                       "      name b\n"
+                                       "  1: debug ,\n"},
+                             tree_case{"define f { print \"<a href=\\\"x\\\">\\n\\t\" ; }",
+                                       "define f () local ()\n"
+                                       "  1: print ;\n"
+                                       "    string \"<a href=\\\"x\\\">\\n\\t\"\n"},
+                             tree_case{"define f { print \"\xE9\" 40000 ; }",
+                                       "define f () local ()\n"
+                                       "  1: print ;\n"
+                                       "    string \"\\xE9\"\n"
+                                       "    number -25536\n"},
+                             tree_case{"define f { g x[1].y[a + 1] ; }",
+                                       "define f () local ()\n"
+                                       "  1: call g\n"
+                                       "    subscripted\n"
+                                       "      qualified y\n"
+                                       "        subscripted\n"
+                                       "          name x\n"
+                                       "          number 1\n"
+                                       "      plus\n"
+                                       "        name a\n"
+                                       "        number 1\n"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    compound_statements, parsed_tree,
-    testing::Values(
-        tree_case{"define f { set x to 1 set y to x include \"a.inc\" }",
-                  "define f () local ()\n"
-                  "  1: set x\n"
-                  "    number 1\n"
-                  "  1: set y\n"
-                  "    name x\n"
-                  "  1: include\n"
-                  "    string \"a.inc\"\n"},
-        tree_case{"define f { if a then end }",
-                  "define f () local ()\n"
-                  "  1: if\n"
-                  "    name a\n"
-                  "  then\n"},
-        tree_case{"define f { if a then x ; else y ; z ; end }",
-                  "define f () local ()\n"
-                  "  1: if\n"
-                  "    name a\n"
-                  "  then\n"
-                  "    1: call x\n"
-                  "  else\n"
-                  "    1: call y\n"
-                  "    1: call z\n"},
-        tree_case{"define f { if a then elseif b then elseif c then else end }",
-                  "define f () local ()\n"
-                  "  1: if\n"
-                  "    name a\n"
-                  "  then\n"
-                  "  else\n"
-                  "    1: if\n"
-                  "      name b\n"
-                  "    then\n"
-                  "    else\n"
-                  "      1: if\n"
-                  "        name c\n"
-                  "      then\n"},
-        tree_case{"define f { while i do set i to i.next end }",
-                  "define f () local ()\n"
-                  "  1: while\n"
-                  "    name i\n"
-                  "  do\n"
-                  "    1: set i\n"
-                  "      qualified next\n"
-                  "        name i\n"},
-        tree_case{"define f { for e in i.event do print e ; end }",
-                  "define f () local ()\n"
-                  "  1: for e\n"
-                  "    qualified event\n"
-                  "      name i\n"
-                  "  do\n"
-                  "    1: print ;\n"
-                  "      name e\n"},
-        tree_case{"define f { set x to a set y to b }",
-                  "define f () local ()\n"
-                  "  1: set x\n"
-                  "    name a\n"
-                  "  1: set y\n"
-                  "    name b\n"},
-        // The expression of an assignment ends where a call begins.
-        tree_case{"define f { set x to a b ; }",
-                  "define f () local ()\n"
-                  "  1: set x\n"
-                  "    name a\n"
-                  "  1: call b\n"}));
+INSTANTIATE_TEST_SUITE_P(compound_statements, parsed_tree,
+                         testing::Values(tree_case{"define f { set x to 1 set y to x include \"a.inc\" }",
+                                                   "define f () local ()\n"
+                                                   "  1: set x\n"
+                                                   "    number 1\n"
+                                                   "  1: set y\n"
+                                                   "    name x\n"
+                                                   "  1: include\n"
+                                                   "    string \"a.inc\"\n"},
+                                         tree_case{"define f { if a then end }",
+                                                   "define f () local ()\n"
+                                                   "  1: if\n"
+                                                   "    name a\n"
+                                                   "  then\n"},
+                                         tree_case{"define f { if a then x ; else y ; z ; end }",
+                                                   "define f () local ()\n"
+                                                   "  1: if\n"
+                                                   "    name a\n"
+                                                   "  then\n"
+                                                   "    1: call x\n"
+                                                   "  else\n"
+                                                   "    1: call y\n"
+                                                   "    1: call z\n"},
+                                         tree_case{"define f { if a then elseif b then elseif c then else end }",
+                                                   "define f () local ()\n"
+                                                   "  1: if\n"
+                                                   "    name a\n"
+                                                   "  then\n"
+                                                   "  else\n"
+                                                   "    1: if\n"
+                                                   "      name b\n"
+                                                   "    then\n"
+                                                   "    else\n"
+                                                   "      1: if\n"
+                                                   "        name c\n"
+                                                   "      then\n"},
+                                         tree_case{"define f { while i do set i to i.next end }",
+                                                   "define f () local ()\n"
+                                                   "  1: while\n"
+                                                   "    name i\n"
+                                                   "  do\n"
+                                                   "    1: set i\n"
+                                                   "      qualified next\n"
+                                                   "        name i\n"},
+                                         tree_case{"define f { for e in i.event do print e ; end }",
+                                                   "define f () local ()\n"
+                                                   "  1: for e\n"
+                                                   "    qualified event\n"
+                                                   "      name i\n"
+                                                   "  do\n"
+                                                   "    1: print ;\n"
+                                                   "      name e\n"},
+                                         tree_case{"define f { set x to a set y to b }",
+                                                   "define f () local ()\n"
+                                                   "  1: set x\n"
+                                                   "    name a\n"
+                                                   "  1: set y\n"
+                                                   "    name b\n"},
+                                         // The expression of an assignment ends where a call begins.
+                                         tree_case{"define f { set x to a b ; }",
+                                                   "define f () local ()\n"
+                                                   "  1: set x\n"
+                                                   "    name a\n"
+                                                   "  1: call b\n"}));
 
 TEST(tree_shape, an_elseif_is_an_if_in_the_else_part) {
   EXPECT_EQ(dump_of("define f { if a then x ; elseif b then y ; else z ; end }"),
@@ -239,9 +235,9 @@ std::string compact(const variable& v) {
 }
 
 std::string compact(const expression& e) {
-  static const char* const operator_words[] = {"", "", "", "negate", "not", "plus", "minus", "times",
-                                               "divide", "remainder", "and", "or", "concat", "equals",
-                                               "less", "greater", "less-or-equal", "greater-or-equal"};
+  static const char* const operator_words[] = {
+      "",          "",    "",   "negate", "not",    "plus", "minus",   "times",         "divide",
+      "remainder", "and", "or", "concat", "equals", "less", "greater", "less-or-equal", "greater-or-equal"};
   switch (e.kind) {
     case expression_kind::number: return std::to_string(e.number);
     case expression_kind::string: return "\"" + e.text + "\"";
@@ -269,29 +265,21 @@ TEST_P(precedence, groups_as_the_table_says) {
 
 INSTANTIATE_TEST_SUITE_P(
     operators, precedence,
-    testing::Values(precedence_case{"a | b & c", "(and (or a b) c)"},
-                    precedence_case{"a & b | c", "(or (and a b) c)"},
-                    precedence_case{"a & b = c", "(and a (equals b c))"},
-                    precedence_case{"a < b = c", "(equals (less a b) c)"},
-                    precedence_case{"a <= b >= c > d", "(greater (greater-or-equal (less-or-equal a b) c) d)"},
-                    precedence_case{"a = b + c", "(equals a (plus b c))"},
-                    precedence_case{"a + b ^ c", "(plus a (concat b c))"},
-                    precedence_case{"a * b ^ c", "(times a (concat b c))"},
-                    precedence_case{"a - b - c", "(minus (minus a b) c)"},
-                    precedence_case{"a / b % c * d", "(times (remainder (divide a b) c) d)"},
-                    precedence_case{"a ^ b ^ c", "(concat (concat a b) c)"},
-                    precedence_case{"a + b * c - d", "(minus (plus a (times b c)) d)"},
-                    precedence_case{"(a + b) * c", "(times (plus a b) c)"},
-                    precedence_case{"a - (b - c)", "(minus a (minus b c))"},
-                    precedence_case{"-a * b", "(times (negate a) b)"},
-                    precedence_case{"~a & b", "(and (not a) b)"},
-                    precedence_case{"-a.b", "(negate a.b)"},
-                    precedence_case{"~i.living", "(not i.living)"},
-                    precedence_case{"- -5", "(negate (negate 5))"},
-                    precedence_case{"~~a", "(not (not a))"},
-                    precedence_case{"-(a + b)", "(negate (plus a b))"},
-                    precedence_case{"a -1", "(minus a 1)"},
-                    precedence_case{"x[i - 1].name ^ \"s\"", "(concat x[(minus i 1)].name \"s\")"}));
+    testing::Values(
+        precedence_case{"a | b & c", "(and (or a b) c)"}, precedence_case{"a & b | c", "(or (and a b) c)"},
+        precedence_case{"a & b = c", "(and a (equals b c))"}, precedence_case{"a < b = c", "(equals (less a b) c)"},
+        precedence_case{"a <= b >= c > d", "(greater (greater-or-equal (less-or-equal a b) c) d)"},
+        precedence_case{"a = b + c", "(equals a (plus b c))"}, precedence_case{"a + b ^ c", "(plus a (concat b c))"},
+        precedence_case{"a * b ^ c", "(times a (concat b c))"}, precedence_case{"a - b - c", "(minus (minus a b) c)"},
+        precedence_case{"a / b % c * d", "(times (remainder (divide a b) c) d)"},
+        precedence_case{"a ^ b ^ c", "(concat (concat a b) c)"},
+        precedence_case{"a + b * c - d", "(minus (plus a (times b c)) d)"},
+        precedence_case{"(a + b) * c", "(times (plus a b) c)"}, precedence_case{"a - (b - c)", "(minus a (minus b c))"},
+        precedence_case{"-a * b", "(times (negate a) b)"}, precedence_case{"~a & b", "(and (not a) b)"},
+        precedence_case{"-a.b", "(negate a.b)"}, precedence_case{"~i.living", "(not i.living)"},
+        precedence_case{"- -5", "(negate (negate 5))"}, precedence_case{"~~a", "(not (not a))"},
+        precedence_case{"-(a + b)", "(negate (plus a b))"}, precedence_case{"a -1", "(minus a 1)"},
+        precedence_case{"x[i - 1].name ^ \"s\"", "(concat x[(minus i 1)].name \"s\")"}));
 
 // --- Syntax errors -------------------------------------------------------
 
@@ -313,55 +301,44 @@ constexpr const char* at_line_1 = "Error: syntax error at output template line 1
 
 INSTANTIATE_TEST_SUITE_P(
     statements, syntax_error,
-    testing::Values(error_case{"define f { set x to 1 ; }", at_line_1},
-                    error_case{"define f { end ; }", at_line_1},
-                    error_case{"define f { if a then end ; }", at_line_1},
-                    error_case{"define f { set x.y to 1 }", at_line_1},
-                    error_case{"define f { x.y ; }", at_line_1},
-                    error_case{"define f { print a ^ b ; }", at_line_1},
-                    error_case{"define f { print a }", at_line_1},
-                    error_case{"define f { g a }", at_line_1},
-                    error_case{"define f { ; }", at_line_1},
-                    error_case{"define f { { } }", at_line_1},
-                    error_case{"define f { set x to }", at_line_1},
-                    error_case{"define f { set 1 to x }", at_line_1},
-                    error_case{"define f { set x 1 }", at_line_1},
-                    error_case{"define f { include }", at_line_1},
-                    error_case{"define f { if a end }", at_line_1},
-                    error_case{"define f { if a then else elseif b then end end }", at_line_1},
-                    error_case{"define f { if a then else x ; else y ; end }", at_line_1},
-                    error_case{"define f { while a then end }", at_line_1},
-                    error_case{"define f { while a do }", at_line_1},
-                    error_case{"define f { for 1 in a do end }", at_line_1},
-                    error_case{"define f { for x a do end }", at_line_1},
-                    error_case{"define f { for x in a then end }", at_line_1},
-                    error_case{"define f { x = 1 ; }", at_line_1}));
+    testing::Values(
+        error_case{"define f { set x to 1 ; }", at_line_1}, error_case{"define f { end ; }", at_line_1},
+        error_case{"define f { if a then end ; }", at_line_1}, error_case{"define f { set x.y to 1 }", at_line_1},
+        error_case{"define f { x.y ; }", at_line_1}, error_case{"define f { print a ^ b ; }", at_line_1},
+        error_case{"define f { print a }", at_line_1}, error_case{"define f { g a }", at_line_1},
+        error_case{"define f { ; }", at_line_1}, error_case{"define f { { } }", at_line_1},
+        error_case{"define f { set x to }", at_line_1}, error_case{"define f { set 1 to x }", at_line_1},
+        error_case{"define f { set x 1 }", at_line_1}, error_case{"define f { include }", at_line_1},
+        error_case{"define f { if a end }", at_line_1},
+        error_case{"define f { if a then else elseif b then end end }", at_line_1},
+        error_case{"define f { if a then else x ; else y ; end }", at_line_1},
+        error_case{"define f { while a then end }", at_line_1}, error_case{"define f { while a do }", at_line_1},
+        error_case{"define f { for 1 in a do end }", at_line_1}, error_case{"define f { for x a do end }", at_line_1},
+        error_case{"define f { for x in a then end }", at_line_1}, error_case{"define f { x = 1 ; }", at_line_1}));
 
-INSTANTIATE_TEST_SUITE_P(
-    expressions, syntax_error,
-    testing::Values(error_case{"define f { set x to (a }", at_line_1},
-                    error_case{"define f { set x to a) }", at_line_1},
-                    error_case{"define f { set x to a + }", at_line_1},
-                    error_case{"define f { set x to * a }", at_line_1},
-                    error_case{"define f { set x to a[1 }", at_line_1},
-                    error_case{"define f { set x to a[] }", at_line_1},
-                    error_case{"define f { set x to a. }", at_line_1},
-                    error_case{"define f { set x to a.1 }", at_line_1},
-                    error_case{"define f { set x to (a).b }", at_line_1},
-                    error_case{"define f { set x to a ~ b }", at_line_1}));
+INSTANTIATE_TEST_SUITE_P(expressions, syntax_error,
+                         testing::Values(error_case{"define f { set x to (a }", at_line_1},
+                                         error_case{"define f { set x to a) }", at_line_1},
+                                         error_case{"define f { set x to a + }", at_line_1},
+                                         error_case{"define f { set x to * a }", at_line_1},
+                                         error_case{"define f { set x to a[1 }", at_line_1},
+                                         error_case{"define f { set x to a[] }", at_line_1},
+                                         error_case{"define f { set x to a. }", at_line_1},
+                                         error_case{"define f { set x to a.1 }", at_line_1},
+                                         error_case{"define f { set x to (a).b }", at_line_1},
+                                         error_case{"define f { set x to a ~ b }", at_line_1}));
 
 INSTANTIATE_TEST_SUITE_P(
     definitions, syntax_error,
     testing::Values(error_case{"print 1 ;", at_line_1}, error_case{"define { }", at_line_1},
                     error_case{"define f", at_line_1}, error_case{"define f x 1 { }", at_line_1},
-                    error_case{"define f local x local y { }", at_line_1},
-                    error_case{"define if { }", at_line_1},
+                    error_case{"define f local x local y { }", at_line_1}, error_case{"define if { }", at_line_1},
                     // Unbalanced braces.
-                    error_case{"define f { } }", at_line_1},
-                    error_case{"define f { if a then } end }", at_line_1},
+                    error_case{"define f { } }", at_line_1}, error_case{"define f { if a then } end }", at_line_1},
                     error_case{"define f {\n  print 1 ;\n\n", "Error: syntax error at output template line 4\n"},
                     error_case{"define f {\n  print 1 ;", "Error: syntax error at output template line 2\n"},
-                    error_case{"define f { }\n# trailing comment\nx", "Error: syntax error at output template line 3\n"},
+                    error_case{"define f { }\n# trailing comment\nx",
+                               "Error: syntax error at output template line 3\n"},
                     error_case{"define f {\n set x to 1\n +\n }", "Error: syntax error at output template line 4\n"}));
 
 TEST(syntax_error_message, names_the_template_being_parsed) {
@@ -433,8 +410,8 @@ TEST(nesting, ifs_nested_beyond_the_bound_fail_at_it) {
   // the 16-bit line counter prints wrapped.
   parse_outcome outcome = parse_text(nested_ifs(max_nesting_depth + 1000));
   EXPECT_EQ(outcome.tree, nullptr);
-  EXPECT_EQ(outcome.console,
-            "Error: yacc stack overflow at output template line " + std::to_string(wrap16(max_nesting_depth + 2)) + "\n");
+  EXPECT_EQ(outcome.console, "Error: yacc stack overflow at output template line " +
+                                 std::to_string(wrap16(max_nesting_depth + 2)) + "\n");
   EXPECT_EQ(outcome.error_file, outcome.console);
 }
 
@@ -538,10 +515,10 @@ TEST(hostile_input, random_bytes_do_not_crash_the_parser) {
 }
 
 TEST(hostile_input, random_token_soup_does_not_crash_the_parser) {
-  static const char* const pieces[] = {
-      "define", "f", "x", "{", "}", "if", "then", "else", "elseif", "end", "while", "do", "for", "in",
-      "set", "to", "print", "debug", "include", "local", ";", ",", "(", ")", "[", "]", ".", "-", "~",
-      "+", "^", "=", "<=", "1", "\"s\"", "\n", "# c\n", "&", "|"};
+  static const char* const pieces[] = {"define", "f",  "x",   "{",  "}",     "if", "then",  "else",  "elseif",  "end",
+                                       "while",  "do", "for", "in", "set",   "to", "print", "debug", "include", "local",
+                                       ";",      ",",  "(",   ")",  "[",     "]",  ".",     "-",     "~",       "+",
+                                       "^",      "=",  "<=",  "1",  "\"s\"", "\n", "# c\n", "&",     "|"};
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   for (int round = 0; round < 300; ++round) {

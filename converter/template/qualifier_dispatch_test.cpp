@@ -22,28 +22,40 @@ struct kind_words {
 };
 
 const kind_words record_kinds[] = {
-    {KIND_INDIVIDUAL, "Qualifier applied to a nonexistent individual", "Unrecognized qualifier applied to individual record"},
+    {KIND_INDIVIDUAL, "Qualifier applied to a nonexistent individual",
+     "Unrecognized qualifier applied to individual record"},
     {KIND_FAMILY, "Qualifier applied to a nonexistent family", "Unrecognized qualifier applied to family record"},
     {KIND_NOTE, "Qualifier applied to a nonexistent note", "Unrecognized qualifier applied to note structure"},
     {KIND_SOURCE, "Qualifier applied to a nonexistent source", "Unrecognized qualifier applied to source record"},
-    {KIND_SUBMITTER, "Qualifier applied to a nonexistent submitter", "Unrecognized qualifier applied to submitter record"},
-    {KIND_REPOSITORY, "Qualifier applied to a nonexistent repository", "Unrecognized qualifier applied to repository record"},
-    {KIND_HEADER, "Qualifier applied to a nonexistent GEDCOM header", "Unrecognized qualifier applied to GEDCOM header"},
+    {KIND_SUBMITTER, "Qualifier applied to a nonexistent submitter",
+     "Unrecognized qualifier applied to submitter record"},
+    {KIND_REPOSITORY, "Qualifier applied to a nonexistent repository",
+     "Unrecognized qualifier applied to repository record"},
+    {KIND_HEADER, "Qualifier applied to a nonexistent GEDCOM header",
+     "Unrecognized qualifier applied to GEDCOM header"},
     {KIND_NAME, "Qualifier applied to a nonexistent name", "Unrecognized qualifier applied to name structure"},
-    {KIND_ATTRIBUTE, "Qualifier applied to a nonexistent attribute", "Unrecognized qualifier applied to attribute structure"},
+    {KIND_ATTRIBUTE, "Qualifier applied to a nonexistent attribute",
+     "Unrecognized qualifier applied to attribute structure"},
     {KIND_EVENT, "Qualifier applied to a nonexistent event", "Unrecognized qualifier applied to event structure"},
     {KIND_PLACE, "Qualifier applied to a nonexistent place", "Unrecognized qualifier applied to place structure"},
-    {KIND_REFERENCE, "Qualifier applied to a nonexistent reference structure", "Unrecognized qualifier applied to reference structure"},
-    {KIND_TEXT, "Qualifier applied to a nonexistent text structure", "Unrecognized qualifier applied to text structure"},
+    {KIND_REFERENCE, "Qualifier applied to a nonexistent reference structure",
+     "Unrecognized qualifier applied to reference structure"},
+    {KIND_TEXT, "Qualifier applied to a nonexistent text structure",
+     "Unrecognized qualifier applied to text structure"},
     {KIND_INDEX_NODE, "Qualifier applied to a nonexistent index node", "Unrecognized qualifier applied to index node"},
-    {KIND_SURNAME_NODE, "Qualifier applied to a nonexistent surname index node", "Unrecognized qualifier applied to surname index node"},
-    {KIND_ORDINANCE, "Qualifier applied to a nonexistent ordinance", "Unrecognized qualifier applied to ordinance structure"},
+    {KIND_SURNAME_NODE, "Qualifier applied to a nonexistent surname index node",
+     "Unrecognized qualifier applied to surname index node"},
+    {KIND_ORDINANCE, "Qualifier applied to a nonexistent ordinance",
+     "Unrecognized qualifier applied to ordinance structure"},
     {KIND_ADDRESS, "Qualifier applied to a nonexistent address", "Unrecognized qualifier applied to address record"},
     {KIND_DATE, "Qualifier applied to a nonexistent date", "Unrecognized qualifier applied to date record"},
-    {KIND_SOURCE_CITATION, "Qualifier applied to a nonexistent source citation", "Unrecognized qualifier applied to source citation"},
-    {KIND_SOURCE_DATA, "Qualifier applied to nonexistent source data", "Unrecognized qualifier applied to source citation"},
+    {KIND_SOURCE_CITATION, "Qualifier applied to a nonexistent source citation",
+     "Unrecognized qualifier applied to source citation"},
+    {KIND_SOURCE_DATA, "Qualifier applied to nonexistent source data",
+     "Unrecognized qualifier applied to source citation"},
     {KIND_CHANGE_INFO, "Qualifier applied to nonexistent change info", "Unrecognized qualifier applied to change info"},
-    {KIND_REPOSITORY_CITATION, "Qualifier applied to a nonexistent repository citation", "Unrecognized qualifier applied to repository citation"},
+    {KIND_REPOSITORY_CITATION, "Qualifier applied to a nonexistent repository citation",
+     "Unrecognized qualifier applied to repository citation"},
 };
 
 const char* const print_x_name = "define main x {\n print x.name ;\n}";
@@ -55,8 +67,8 @@ TEST(TemplateQualifierDispatch, AbsentObjectWarnsAndYieldsTheEmptyValue) {
     run.push(template_value::reference(k.kind, nullptr));
     run_result result = run_program(run, "define main x {\n set y to x.name\n if x then else print \"false\" ; end\n}");
     EXPECT_EQ(result.output, "false\n");
-    EXPECT_EQ(result.console, output_error(2, k.absent) +
-                                  output_error(2, "Warning: new global variable created by assignment"));
+    EXPECT_EQ(result.console,
+              output_error(2, k.absent) + output_error(2, "Warning: new global variable created by assignment"));
     ASSERT_NE(run.find_global("y"), nullptr);
     EXPECT_TRUE(run.find_global("y")->is_empty());
   }
@@ -156,8 +168,8 @@ class TemplateLinks : public ::testing::Test {
 
 TEST_F(TemplateLinks, ForOverLinksBindsTheLinkedRecords) {
   push_link(&to_first_);
-  run_result result =
-      run_program(run_, "define main links { for f in links do print f.label \"=\" f.first.label \" \" , end print ; }");
+  run_result result = run_program(
+      run_, "define main links { for f in links do print f.label \"=\" f.first.label \" \" , end print ; }");
   EXPECT_EQ(result.output, "first=first second=second \n");
   EXPECT_EQ(result.console, "");
 }
@@ -183,7 +195,9 @@ TEST_F(TemplateLinks, EqualityComparesTheLinkedRecords) {
   push_link(&to_first_);
   run_.push(template_value::reference(KIND_FAMILY, &first_));
   run_.push(template_value::reference(KIND_FAMILY, &second_));
-  run_result result = run_program(run_, "define main second first link { print (link = first) (first = link) (link = second) (link.next = second) ; }");
+  run_result result = run_program(
+      run_,
+      "define main second first link { print (link = first) (first = link) (link = second) (link.next = second) ; }");
   EXPECT_EQ(result.output, "1101\n");
 }
 
@@ -217,7 +231,8 @@ TEST_F(TemplateLinks, UnknownQualifierIsTheTargetKindsError) {
 
 TEST_F(TemplateLinks, RecordSubscriptsWalkTheChain) {
   run_.push(template_value::reference(KIND_FAMILY, &first_));
-  run_result result = run_program(run_, "define main f { print f[0].label f[2].label ; if f[3] then else print \"end\" ; end }");
+  run_result result =
+      run_program(run_, "define main f { print f[0].label f[2].label ; if f[3] then else print \"end\" ; end }");
   EXPECT_EQ(result.output, "firstthird\nend\n");
 }
 

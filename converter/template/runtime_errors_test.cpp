@@ -108,8 +108,9 @@ TEST(TemplateRuntimeError, ValueStackHoldsOneHundredValues) {
               ::testing::Eq(output_error(2, "Output interpreter stack overflow")));
   // Surplus actuals pile up over calls until the next entry point; the
   // hundredth is followed by the two operands of n + 1.
-  const char* piling = "define main local n {\n set n to 0\n while n < 200 do\n  take n ;\n  set n to n + 1\n end\n}\n"
-                       "define take { }\n";
+  const char* piling =
+      "define main local n {\n set n to 0\n while n < 200 do\n  take n ;\n  set n to n + 1\n end\n}\n"
+      "define take { }\n";
   EXPECT_EXIT(run_to_the_end(piling), ::testing::ExitedWithCode(1),
               ::testing::Eq(output_error(5, "Output interpreter stack overflow")));
 }

@@ -55,65 +55,58 @@ TEST_P(scanner_tokens, yield_the_longest_match) {
 
 INSTANTIATE_TEST_SUITE_P(
     keywords_and_identifiers, scanner_tokens,
-    testing::Values(
-        scan_case{"define print debug set to if then else elseif while do end include for in local",
-                  "T_DEFINE | T_PRINT | T_DEBUG | T_SET | T_TO | T_IF | T_THEN | T_ELSE | T_ELSEIF | "
-                  "T_WHILE | T_DO | T_END | T_INCLUDE | T_FOR | T_IN | T_LOCAL"},
-        scan_case{"Define IF PRINT", "T_IDENTIFIER [Define] | T_IDENTIFIER [IF] | T_IDENTIFIER [PRINT]"},
-        scan_case{"break continue return file",
-                  "T_IDENTIFIER [break] | T_IDENTIFIER [continue] | T_IDENTIFIER [return] | "
-                  "T_IDENTIFIER [file]"},
-        scan_case{"do_index done end_ elseiff in2",
-                  "T_IDENTIFIER [do_index] | T_IDENTIFIER [done] | T_IDENTIFIER [end_] | "
-                  "T_IDENTIFIER [elseiff] | T_IDENTIFIER [in2]"},
-        scan_case{"_x1 A_b9", "T_IDENTIFIER [_x1] | T_IDENTIFIER [A_b9]"},
-        scan_case{"do.end", "T_DO | T_DOT | T_END"}));
+    testing::Values(scan_case{"define print debug set to if then else elseif while do end include for in local",
+                              "T_DEFINE | T_PRINT | T_DEBUG | T_SET | T_TO | T_IF | T_THEN | T_ELSE | T_ELSEIF | "
+                              "T_WHILE | T_DO | T_END | T_INCLUDE | T_FOR | T_IN | T_LOCAL"},
+                    scan_case{"Define IF PRINT", "T_IDENTIFIER [Define] | T_IDENTIFIER [IF] | T_IDENTIFIER [PRINT]"},
+                    scan_case{"break continue return file",
+                              "T_IDENTIFIER [break] | T_IDENTIFIER [continue] | T_IDENTIFIER [return] | "
+                              "T_IDENTIFIER [file]"},
+                    scan_case{"do_index done end_ elseiff in2",
+                              "T_IDENTIFIER [do_index] | T_IDENTIFIER [done] | T_IDENTIFIER [end_] | "
+                              "T_IDENTIFIER [elseiff] | T_IDENTIFIER [in2]"},
+                    scan_case{"_x1 A_b9", "T_IDENTIFIER [_x1] | T_IDENTIFIER [A_b9]"},
+                    scan_case{"do.end", "T_DO | T_DOT | T_END"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    numbers, scanner_tokens,
-    testing::Values(scan_case{"12ab", "T_NUMBER 12 | T_IDENTIFIER [ab]"}, scan_case{"007", "T_NUMBER 7"},
-                    scan_case{"-5", "T_MINUS | T_NUMBER 5"}, scan_case{"32767", "T_NUMBER 32767"},
-                    scan_case{"32768", "T_NUMBER -32768"}, scan_case{"40000", "T_NUMBER -25536"},
-                    scan_case{"65535", "T_NUMBER -1"}, scan_case{"65536", "T_NUMBER 0"},
-                    scan_case{"99999", "T_NUMBER -31073"},
-                    scan_case{"123456789012345678901234567890", "T_NUMBER 2770"}));
+INSTANTIATE_TEST_SUITE_P(numbers, scanner_tokens,
+                         testing::Values(scan_case{"12ab", "T_NUMBER 12 | T_IDENTIFIER [ab]"},
+                                         scan_case{"007", "T_NUMBER 7"}, scan_case{"-5", "T_MINUS | T_NUMBER 5"},
+                                         scan_case{"32767", "T_NUMBER 32767"}, scan_case{"32768", "T_NUMBER -32768"},
+                                         scan_case{"40000", "T_NUMBER -25536"}, scan_case{"65535", "T_NUMBER -1"},
+                                         scan_case{"65536", "T_NUMBER 0"}, scan_case{"99999", "T_NUMBER -31073"},
+                                         scan_case{"123456789012345678901234567890", "T_NUMBER 2770"}));
 
 INSTANTIATE_TEST_SUITE_P(
     operators, scanner_tokens,
-    testing::Values(
-        scan_case{"+-*/%()[]{};.,^=<>&|~",
-                  "T_PLUS | T_MINUS | T_TIMES | T_DIVIDE | T_REMAINDER | T_LPAREN | T_RPAREN | "
-                  "T_LBRACK | T_RBRACK | T_LBRACE | T_RBRACE | T_SEMI | T_DOT | T_COMMA | T_CONCAT | "
-                  "T_EQUALS | T_LESS | T_GREATER | T_AND | T_OR | T_NOT"},
-        scan_case{"<>", "T_LESS | T_GREATER"}, scan_case{"==", "T_EQUALS | T_EQUALS"},
-        scan_case{"< =", "T_LESS | T_EQUALS"}, scan_case{"> =", "T_GREATER | T_EQUALS"},
-        scan_case{"<=>=", "T_LESSEQ | T_GREATEQ"}, scan_case{"<==", "T_LESSEQ | T_EQUALS"},
-        scan_case{"a<=b", "T_IDENTIFIER [a] | T_LESSEQ | T_IDENTIFIER [b]"}));
+    testing::Values(scan_case{"+-*/%()[]{};.,^=<>&|~",
+                              "T_PLUS | T_MINUS | T_TIMES | T_DIVIDE | T_REMAINDER | T_LPAREN | T_RPAREN | "
+                              "T_LBRACK | T_RBRACK | T_LBRACE | T_RBRACE | T_SEMI | T_DOT | T_COMMA | T_CONCAT | "
+                              "T_EQUALS | T_LESS | T_GREATER | T_AND | T_OR | T_NOT"},
+                    scan_case{"<>", "T_LESS | T_GREATER"}, scan_case{"==", "T_EQUALS | T_EQUALS"},
+                    scan_case{"< =", "T_LESS | T_EQUALS"}, scan_case{"> =", "T_GREATER | T_EQUALS"},
+                    scan_case{"<=>=", "T_LESSEQ | T_GREATEQ"}, scan_case{"<==", "T_LESSEQ | T_EQUALS"},
+                    scan_case{"a<=b", "T_IDENTIFIER [a] | T_LESSEQ | T_IDENTIFIER [b]"}));
 
 INSTANTIATE_TEST_SUITE_P(
     strings, scanner_tokens,
-    testing::Values(
-        scan_case{"\"\"", "T_STRING []"}, scan_case{"\"a b\"", "T_STRING [a b]"},
-        // Quote, a, backslash, quote, blank, b, quote: one string.
-        scan_case{"\"a\\\" b\"", "T_STRING [a\" b]"},
-        scan_case{"\"\\t\"", "T_STRING [\t]"}, scan_case{"\"\\n\\f\"", "T_STRING [\n\f]"},
-        scan_case{"\"\\\\\"", "T_STRING [\\]"}, scan_case{"\"\\q\"", "T_STRING [\\q]"},
-        scan_case{"\"x\\\"\"", "T_STRING [x\"]"},
-        // Even backslashes before the quote, alone on the line.
-        scan_case{"\"a\\\\\"", "T_STRING [a\\]"},
-        // Odd backslashes before the last quote: the backslash stays.
-        scan_case{"\"a\\\"", "T_STRING [a\\]"},
-        scan_case{"\"a\" \"b\"", "T_STRING [a] | T_STRING [b]"},
-        scan_case{"\"#\" # \"not a string\"\nx", "T_STRING [#] | T_IDENTIFIER [x]"},
-        scan_case{"\"\xE9t\xE9\"", "T_STRING [\xE9t\xE9]"}));
+    testing::Values(scan_case{"\"\"", "T_STRING []"}, scan_case{"\"a b\"", "T_STRING [a b]"},
+                    // Quote, a, backslash, quote, blank, b, quote: one string.
+                    scan_case{"\"a\\\" b\"", "T_STRING [a\" b]"}, scan_case{"\"\\t\"", "T_STRING [\t]"},
+                    scan_case{"\"\\n\\f\"", "T_STRING [\n\f]"}, scan_case{"\"\\\\\"", "T_STRING [\\]"},
+                    scan_case{"\"\\q\"", "T_STRING [\\q]"}, scan_case{"\"x\\\"\"", "T_STRING [x\"]"},
+                    // Even backslashes before the quote, alone on the line.
+                    scan_case{"\"a\\\\\"", "T_STRING [a\\]"},
+                    // Odd backslashes before the last quote: the backslash stays.
+                    scan_case{"\"a\\\"", "T_STRING [a\\]"}, scan_case{"\"a\" \"b\"", "T_STRING [a] | T_STRING [b]"},
+                    scan_case{"\"#\" # \"not a string\"\nx", "T_STRING [#] | T_IDENTIFIER [x]"},
+                    scan_case{"\"\xE9t\xE9\"", "T_STRING [\xE9t\xE9]"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    blanks_and_comments, scanner_tokens,
-    testing::Values(scan_case{" \t x \t\n\n y ", "T_IDENTIFIER [x] | T_IDENTIFIER [y]"},
-                    scan_case{"# whole line\nx", "T_IDENTIFIER [x]"},
-                    scan_case{"x # set y to \"z\n", "T_IDENTIFIER [x]"},
-                    scan_case{"x#y\nz", "T_IDENTIFIER [x] | T_IDENTIFIER [z]"},
-                    scan_case{"", ""}));
+INSTANTIATE_TEST_SUITE_P(blanks_and_comments, scanner_tokens,
+                         testing::Values(scan_case{" \t x \t\n\n y ", "T_IDENTIFIER [x] | T_IDENTIFIER [y]"},
+                                         scan_case{"# whole line\nx", "T_IDENTIFIER [x]"},
+                                         scan_case{"x # set y to \"z\n", "T_IDENTIFIER [x]"},
+                                         scan_case{"x#y\nz", "T_IDENTIFIER [x] | T_IDENTIFIER [z]"},
+                                         scan_case{"", ""}));
 
 struct unrecognized_case {
   const char* text;
@@ -132,38 +125,36 @@ TEST_P(scanner_unrecognized, reports_and_skips_the_character) {
 
 INSTANTIATE_TEST_SUITE_P(
     characters, scanner_unrecognized,
-    testing::Values(
-        unrecognized_case{"a!b", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
-                          "Unrecognized character (33) at template line 1\n"},
-        unrecognized_case{"\n\xE9", "", "Unrecognized character (-23) at template line 2\n"},
-        unrecognized_case{"\x80\xFF", "",
-                          "Unrecognized character (-128) at template line 1\n"
-                          "Unrecognized character (-1) at template line 1\n"},
-        unrecognized_case{"a\rb", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
-                          "Unrecognized character (13) at template line 1\n"},
-        unrecognized_case{":@$?'`\\",
-                          "",
-                          "Unrecognized character (58) at template line 1\n"
-                          "Unrecognized character (64) at template line 1\n"
-                          "Unrecognized character (36) at template line 1\n"
-                          "Unrecognized character (63) at template line 1\n"
-                          "Unrecognized character (39) at template line 1\n"
-                          "Unrecognized character (96) at template line 1\n"
-                          "Unrecognized character (92) at template line 1\n"},
-        // A comment on a last line without its newline.
-        unrecognized_case{"x\ny # z", "T_IDENTIFIER [x] | T_IDENTIFIER [y] | T_IDENTIFIER [z]",
-                          "Unrecognized character (35) at template line 2\n"},
-        // A quote without its closing quote on the line.
-        unrecognized_case{"print \"abc ;\nx", "T_PRINT | T_IDENTIFIER [abc] | T_SEMI | T_IDENTIFIER [x]",
-                          "Unrecognized character (34) at template line 1\n"},
-        unrecognized_case{"\"a\nb\"", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
-                          "Unrecognized character (34) at template line 1\n"
-                          "Unrecognized character (34) at template line 2\n"},
-        // Even backslashes and another literal on the line: the token runs
-        // to the quote before b, the conversion stops after the pair, " x "
-        // is lost and the last quote is left unclosed.
-        unrecognized_case{"\"a\\\\\" x \"b\"", "T_STRING [a\\] | T_IDENTIFIER [b]",
-                          "Unrecognized character (34) at template line 1\n"}));
+    testing::Values(unrecognized_case{"a!b", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
+                                      "Unrecognized character (33) at template line 1\n"},
+                    unrecognized_case{"\n\xE9", "", "Unrecognized character (-23) at template line 2\n"},
+                    unrecognized_case{"\x80\xFF", "",
+                                      "Unrecognized character (-128) at template line 1\n"
+                                      "Unrecognized character (-1) at template line 1\n"},
+                    unrecognized_case{"a\rb", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
+                                      "Unrecognized character (13) at template line 1\n"},
+                    unrecognized_case{":@$?'`\\", "",
+                                      "Unrecognized character (58) at template line 1\n"
+                                      "Unrecognized character (64) at template line 1\n"
+                                      "Unrecognized character (36) at template line 1\n"
+                                      "Unrecognized character (63) at template line 1\n"
+                                      "Unrecognized character (39) at template line 1\n"
+                                      "Unrecognized character (96) at template line 1\n"
+                                      "Unrecognized character (92) at template line 1\n"},
+                    // A comment on a last line without its newline.
+                    unrecognized_case{"x\ny # z", "T_IDENTIFIER [x] | T_IDENTIFIER [y] | T_IDENTIFIER [z]",
+                                      "Unrecognized character (35) at template line 2\n"},
+                    // A quote without its closing quote on the line.
+                    unrecognized_case{"print \"abc ;\nx", "T_PRINT | T_IDENTIFIER [abc] | T_SEMI | T_IDENTIFIER [x]",
+                                      "Unrecognized character (34) at template line 1\n"},
+                    unrecognized_case{"\"a\nb\"", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
+                                      "Unrecognized character (34) at template line 1\n"
+                                      "Unrecognized character (34) at template line 2\n"},
+                    // Even backslashes and another literal on the line: the token runs
+                    // to the quote before b, the conversion stops after the pair, " x "
+                    // is lost and the last quote is left unclosed.
+                    unrecognized_case{"\"a\\\\\" x \"b\"", "T_STRING [a\\] | T_IDENTIFIER [b]",
+                                      "Unrecognized character (34) at template line 1\n"}));
 
 TEST(scanner_control_bytes, a_null_byte_and_a_control_character_are_reported) {
   captured_console capture;

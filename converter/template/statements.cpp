@@ -17,12 +17,8 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
   for (const statement* s = chain; s != nullptr; s = s->next) {
     current_line_ = s->line;
     switch (s->kind) {
-      case statement_kind::call:
-        execute_call(*s->call, frame);
-        break;
-      case statement_kind::print:
-        execute_print(*s->print, frame);
-        break;
+      case statement_kind::call: execute_call(*s->call, frame); break;
+      case statement_kind::print: execute_print(*s->print, frame); break;
       case statement_kind::assignment: {
         const assignment_statement& set = *s->assignment;
         // A number or a name is stored without passing the stack when the
@@ -45,12 +41,8 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
           execute(s->while_do->body, frame);
         }
         break;
-      case statement_kind::for_in:
-        execute_for(*s->for_in, frame);
-        break;
-      case statement_kind::include:
-        execute_include(*s->include, frame);
-        break;
+      case statement_kind::for_in: execute_for(*s->for_in, frame); break;
+      case statement_kind::include: execute_include(*s->include, frame); break;
     }
   }
   --open_chains_;

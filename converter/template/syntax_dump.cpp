@@ -7,12 +7,10 @@ namespace kfo {
 namespace {
 
 constexpr const char* expression_kind_words[] = {
-    "number", "string", "variable", "negate", "not", "plus", "minus", "times", "divide",
-    "remainder", "and", "or", "concat", "equals", "less", "greater", "less-or-equal",
-    "greater-or-equal",
+    "number",    "string", "variable", "negate", "not",    "plus", "minus",   "times",         "divide",
+    "remainder", "and",    "or",       "concat", "equals", "less", "greater", "less-or-equal", "greater-or-equal",
 };
-static_assert(std::size(expression_kind_words) ==
-                  static_cast<std::size_t>(expression_kind::greater_or_equal) + 1,
+static_assert(std::size(expression_kind_words) == static_cast<std::size_t>(expression_kind::greater_or_equal) + 1,
               "one word per expression kind");
 
 class tree_printer {
@@ -65,14 +63,11 @@ void tree_printer::statement_line(const statement& s, int depth) {
   switch (s.kind) {
     case statement_kind::call:
       line(depth, at + "call " + s.call->routine);
-      for (const expression_list* a = s.call->actuals; a != nullptr; a = a->next)
-        expression_line(*a->value, depth + 1);
+      for (const expression_list* a = s.call->actuals; a != nullptr; a = a->next) expression_line(*a->value, depth + 1);
       return;
     case statement_kind::print:
-      line(depth, at + (s.print->console != 0 ? "debug" : "print") +
-                      (s.print->newline != 0 ? " ;" : " ,"));
-      for (const expression_list* i = s.print->items; i != nullptr; i = i->next)
-        expression_line(*i->value, depth + 1);
+      line(depth, at + (s.print->console != 0 ? "debug" : "print") + (s.print->newline != 0 ? " ;" : " ,"));
+      for (const expression_list* i = s.print->items; i != nullptr; i = i->next) expression_line(*i->value, depth + 1);
       return;
     case statement_kind::assignment:
       line(depth, at + "set " + s.assignment->variable_name);
@@ -109,15 +104,9 @@ void tree_printer::statement_line(const statement& s, int depth) {
 
 void tree_printer::expression_line(const expression& e, int depth) {
   switch (e.kind) {
-    case expression_kind::number:
-      line(depth, format("number %d", static_cast<int>(e.number)));
-      return;
-    case expression_kind::string:
-      line(depth, "string " + quoted(e.text));
-      return;
-    case expression_kind::variable:
-      variable_line(*e.var, depth);
-      return;
+    case expression_kind::number: line(depth, format("number %d", static_cast<int>(e.number))); return;
+    case expression_kind::string: line(depth, "string " + quoted(e.text)); return;
+    case expression_kind::variable: variable_line(*e.var, depth); return;
     default:
       line(depth, expression_kind_words[static_cast<int>(e.kind)]);
       expression_line(*e.left, depth + 1);
@@ -128,9 +117,7 @@ void tree_printer::expression_line(const expression& e, int depth) {
 
 void tree_printer::variable_line(const variable& v, int depth) {
   switch (v.kind) {
-    case variable_kind::name:
-      line(depth, "name " + v.name);
-      return;
+    case variable_kind::name: line(depth, "name " + v.name); return;
     case variable_kind::qualified:
       line(depth, "qualified " + v.name);
       variable_line(*v.base, depth + 1);

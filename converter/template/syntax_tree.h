@@ -62,11 +62,11 @@ struct variable {
 };
 
 enum class expression_kind : std::int16_t {
-  number,            // `number`
-  string,            // `text`
-  variable,          // `var`
-  negation,          // unary -: `left`
-  logical_not,       // ~: `left`
+  number,       // `number`
+  string,       // `text`
+  variable,     // `var`
+  negation,     // unary -: `left`
+  logical_not,  // ~: `left`
   // Infix operators: `left` and `right`.
   plus,
   minus,
@@ -115,8 +115,8 @@ struct call_statement {
 };
 
 struct print_statement {
-  std::int16_t newline = 0;  // 1: ends with ';'  0: ends with ','
-  std::int16_t console = 0;  // 1: written `debug`  0: written `print`
+  std::int16_t newline = 0;                // 1: ends with ';'  0: ends with ','
+  std::int16_t console = 0;                // 1: written `debug`  0: written `print`
   const expression_list* items = nullptr;  // written order
 };
 

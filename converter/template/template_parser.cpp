@@ -76,10 +76,8 @@ bool begins_statement(token_code code) {
     case T_IF:
     case T_WHILE:
     case T_FOR:
-    case T_INCLUDE:
-      return true;
-    default:
-      return false;
+    case T_INCLUDE: return true;
+    default: return false;
   }
 }
 
@@ -90,10 +88,8 @@ bool begins_atomic_expression(token_code code) {
     case T_IDENTIFIER:
     case T_LPAREN:
     case T_MINUS:
-    case T_NOT:
-      return true;
-    default:
-      return false;
+    case T_NOT: return true;
+    default: return false;
   }
 }
 
@@ -310,9 +306,7 @@ statement* template_parser::parse_statement() {
       s->kind = statement_kind::include;
       s->include = parse_include_statement();
       return s->include != nullptr ? s : nullptr;
-    default:
-      fail(syntax_error_words);
-      return nullptr;
+    default: fail(syntax_error_words); return nullptr;
   }
 }
 
@@ -452,21 +446,17 @@ include_statement* template_parser::parse_include_statement() {
 }
 
 // expression : atomic_expression | expression op expression
-template_parser::parsed_expression template_parser::parse_expression() {
-  return parse_infix(loosest_level);
-}
+template_parser::parsed_expression template_parser::parse_expression() { return parse_infix(loosest_level); }
 
 // The operators of `level` and tighter, each level grouping from the left.
 template_parser::parsed_expression template_parser::parse_infix(int level) {
-  parsed_expression left =
-      level == tightest_level ? parse_atomic_expression() : parse_infix(level + 1);
+  parsed_expression left = level == tightest_level ? parse_atomic_expression() : parse_infix(level + 1);
   for (;;) {
     if (left.node == nullptr) return left;
     const infix_operator* op = find_infix(current_.code);
     if (op == nullptr || op->level != level) return left;
     advance();
-    parsed_expression right =
-        level == tightest_level ? parse_atomic_expression() : parse_infix(level + 1);
+    parsed_expression right = level == tightest_level ? parse_atomic_expression() : parse_infix(level + 1);
     if (right.node == nullptr) return right;
     int height = std::max(left.height, right.height) + 1;
     if (!fits(height)) return {};
@@ -520,9 +510,7 @@ template_parser::parsed_expression template_parser::parse_atomic_expression() {
       e->left = operand.node;
       return {e, operand.height + 1};
     }
-    default:
-      fail(syntax_error_words);
-      return {};
+    default: fail(syntax_error_words); return {};
   }
 }
 

@@ -15,10 +15,9 @@ struct keyword {
 };
 
 constexpr keyword keywords[] = {
-    {"define", T_DEFINE}, {"print", T_PRINT}, {"debug", T_DEBUG}, {"set", T_SET},
-    {"to", T_TO},         {"if", T_IF},       {"then", T_THEN},   {"else", T_ELSE},
-    {"elseif", T_ELSEIF}, {"while", T_WHILE}, {"do", T_DO},       {"end", T_END},
-    {"include", T_INCLUDE}, {"for", T_FOR},   {"in", T_IN},       {"local", T_LOCAL},
+    {"define", T_DEFINE},   {"print", T_PRINT}, {"debug", T_DEBUG},   {"set", T_SET},     {"to", T_TO}, {"if", T_IF},
+    {"then", T_THEN},       {"else", T_ELSE},   {"elseif", T_ELSEIF}, {"while", T_WHILE}, {"do", T_DO}, {"end", T_END},
+    {"include", T_INCLUDE}, {"for", T_FOR},     {"in", T_IN},         {"local", T_LOCAL},
 };
 
 struct punctuation {
@@ -28,11 +27,10 @@ struct punctuation {
 
 // The one-character tokens; '<' and '>' may also begin "<=" and ">=".
 constexpr punctuation punctuations[] = {
-    {'+', T_PLUS},   {'-', T_MINUS},  {'*', T_TIMES},  {'/', T_DIVIDE}, {'%', T_REMAINDER},
-    {'(', T_LPAREN}, {')', T_RPAREN}, {'[', T_LBRACK}, {']', T_RBRACK}, {'{', T_LBRACE},
-    {'}', T_RBRACE}, {';', T_SEMI},   {'.', T_DOT},    {',', T_COMMA},  {'^', T_CONCAT},
-    {'=', T_EQUALS}, {'<', T_LESS},   {'>', T_GREATER}, {'&', T_AND},   {'|', T_OR},
-    {'~', T_NOT},
+    {'+', T_PLUS},   {'-', T_MINUS},  {'*', T_TIMES},  {'/', T_DIVIDE}, {'%', T_REMAINDER}, {'(', T_LPAREN},
+    {')', T_RPAREN}, {'[', T_LBRACK}, {']', T_RBRACK}, {'{', T_LBRACE}, {'}', T_RBRACE},    {';', T_SEMI},
+    {'.', T_DOT},    {',', T_COMMA},  {'^', T_CONCAT}, {'=', T_EQUALS}, {'<', T_LESS},      {'>', T_GREATER},
+    {'&', T_AND},    {'|', T_OR},     {'~', T_NOT},
 };
 
 constexpr std::int16_t not_punctuation = -1;
@@ -109,8 +107,7 @@ void template_scanner::scan_number(token& out) {
 
 void template_scanner::scan_word(token& out) {
   std::size_t start = position_;
-  while (position_ < text_.size() && is_word_part(static_cast<unsigned char>(text_[position_])))
-    ++position_;
+  while (position_ < text_.size() && is_word_part(static_cast<unsigned char>(text_[position_]))) ++position_;
   std::string_view word = text_.substr(start, position_ - start);
   for (const keyword& k : keywords) {
     if (k.word == word) {

@@ -88,9 +88,7 @@ bool is_tag(std::string_view text) {
   return true;
 }
 
-bool is_hex_digit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // A C++ string literal of Latin-1 bytes. A hex escape swallows every hex
 // digit behind it, so the literal is split where a digit follows one.
@@ -177,8 +175,7 @@ std::string generate(const std::string& path, const std::vector<row>& rows) {
   out += "#include \"tag_table_data.h\"\n\nnamespace kfo {\nnamespace {\n";
   for (std::size_t language = 0; language < languages; ++language) {
     out += "\nconstexpr tag_entry table_" + std::to_string(language) + "[] = {\n";
-    for (const row& r : rows)
-      out += "    { \"" + r[0] + "\", TAG_" + r[0] + ", " + literal(r[language + 1]) + " },\n";
+    for (const row& r : rows) out += "    { \"" + r[0] + "\", TAG_" + r[0] + ", " + literal(r[language + 1]) + " },\n";
     out += "};\n";
   }
   out += "\n}  // namespace\n\n";
