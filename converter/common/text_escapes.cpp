@@ -24,28 +24,25 @@ std::string escape_name(std::string_view name) {
   return escaped;
 }
 
-std::string escape_quotes(std::string_view text) {
+namespace {
+
+// `text` with every `special` byte written as `written`.
+std::string replace_each(std::string_view text, char special, std::string_view written) {
   std::string escaped;
   escaped.reserve(text.size());
   for (const char c : text) {
-    if (c == '"')
-      escaped += "&quot;";
+    if (c == special)
+      escaped += written;
     else
       escaped += c;
   }
   return escaped;
 }
 
-std::string escape_bars(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    if (c == '|')
-      escaped += "%7C";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
+}  // namespace
+
+std::string escape_quotes(std::string_view text) { return replace_each(text, '"', "&quot;"); }
+
+std::string escape_bars(std::string_view text) { return replace_each(text, '|', "%7C"); }
 
 }  // namespace kfo
