@@ -46,18 +46,23 @@ for target in $targets; do
   else
     set -- "$@" -timeout=10
   fi
+  saved=$(ls "fuzz/$target/crashes" | wc -l)
   echo "fuzzing $target for $seconds s (log: build-fuzz/logs/$target.log)"
-  if ! "build-fuzz/fuzz/fuzz_$target" "$@" "$corpus" "fuzz/$target/seeds" \
-    >"build-fuzz/logs/$target.log" 2>&1; then
-    echo "$target FAILED: see build-fuzz/logs/$target.log and fuzz/$target/crashes/"
-    status=1
-  fi
+  result=0
+  "build-fuzz/fuzz/fuzz_$target" "$@" "$corpus" "fuzz/$target/seeds" >"build-fuzz/logs/$target.log" 2>&1 ||
+    result=$?
   if [ "$target" = template_program ]; then
     # Endless or memory-hungry programs are not faults: their inputs stay
-    # out of the replayed crashes.
+    # out of the replayed crashes, and the exit status of fork mode, which
+    # is that of the last job that ended early, does not count.
     mkdir -p build-fuzz/ignored/$target
     find "fuzz/$target/crashes" -maxdepth 1 \( -name 'timeout-*' -o -name 'oom-*' \) \
       -exec mv {} build-fuzz/ignored/$target/ \;
+    result=0
+  fi
+  if [ "$result" -ne 0 ] || [ "$(ls "fuzz/$target/crashes" | wc -l)" -gt "$saved" ]; then
+    echo "$target FAILED: see build-fuzz/logs/$target.log and fuzz/$target/crashes/"
+    status=1
   fi
   grep -E '^#[0-9]+' "build-fuzz/logs/$target.log" | tail -n 1 || true
 done
