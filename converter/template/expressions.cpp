@@ -30,11 +30,16 @@ std::string_view non_integer_message(expression_kind kind) {
   }
 }
 
+// What a concatenation starts from: the bytes of a left operand that is
+// the concatenation's own, a copy of those of one read in place.
+std::string bytes_of(template_value& owned) { return owned.take_text(); }
+std::string bytes_of(const template_value& read_in_place) { return read_in_place.text(); }
+
 }  // namespace
 
 void interpreter::evaluate(const expression& e, std::size_t frame) {
   switch (e.kind) {
-    case expression_kind::number: push(template_value::integer(e.number)); return;
+    case expression_kind::number: push(e.literal); return;
     case expression_kind::string:
       if (!e.literal.is_string()) e.literal = template_value::string(e.text);
       push(e.literal);
@@ -75,15 +80,18 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
 
 // Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
 void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
-  operand_pair pair;
-  operands(e, frame, pair);
-  const template_value& left = *pair.left;
-  const template_value& right = *pair.right;
-  if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(e.kind));
+  std::int32_t result = with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
+    return arithmetic(e.kind, left, right);
+  });
+  push(template_value::integer(result));
+}
+
+std::int32_t interpreter::arithmetic(expression_kind kind, const template_value& left, const template_value& right) {
+  if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(kind));
   std::int64_t a = left.as_integer();
   std::int64_t b = right.as_integer();
   std::int64_t result = 0;
-  switch (e.kind) {
+  switch (kind) {
     case expression_kind::plus: result = a + b; break;
     case expression_kind::minus: result = a - b; break;
     case expression_kind::times: result = a * b; break;
@@ -96,52 +104,55 @@ void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
       result = a % b;  // takes the sign of a
       break;
   }
-  push(template_value::integer(wrap32(result)));
+  return wrap32(result);
 }
 
+// A left operand taken off the stack hands its bytes over (without a copy
+// when no other value holds them, so `s ^ a ^ b` grows one string); one
+// read in place is copied.
 void interpreter::evaluate_concatenation(const expression& e, std::size_t frame) {
-  operand_pair pair;
-  operands(e, frame, pair);
-  template_value left = pair.owned_left();
-  const template_value& right = *pair.right;
-  if (!left.is_string() || !right.is_string() || left.is_null_string() || right.is_null_string())
-    fatal_output_error("Attempt to concatenate non-string values");
-  std::string joined = left.take_text();
-  joined += right.text();
+  std::string joined = with_operands(e, frame, [this](auto& left, const template_value& right) {
+    if (!left.is_string() || !right.is_string() || left.is_null_string() || right.is_null_string())
+      fatal_output_error("Attempt to concatenate non-string values");
+    std::string bytes = bytes_of(left);
+    bytes += right.text();
+    return bytes;
+  });
   push(template_value::string(std::move(joined)));
 }
 
-// Links compare as the records they lead to, so `f.husband = i` works.
 bool interpreter::equals_holds(const expression& e, std::size_t frame) {
-  operand_pair pair;
-  operands(e, frame, pair);
-  template_value left = pair.owned_left();
-  template_value right = pair.owned_right();
-  for (template_value* side : {&left, &right}) {
-    if (side->kind() == KIND_CROSS_REFERENCE && side->object() != nullptr) {
-      link_view link = read_link(side->object());
-      *side = template_value::reference(link.expected_kind, link.target);
-    }
-  }
+  return with_operands(e, frame, [this](const template_value& left, const template_value& right) {
+    if (left.kind() != KIND_CROSS_REFERENCE && right.kind() != KIND_CROSS_REFERENCE) return values_equal(left, right);
+    return values_equal(link_target(left), link_target(right));
+  });
+}
+
+// Links compare as the records they lead to, so `f.husband = i` works.
+template_value interpreter::link_target(const template_value& side) const {
+  if (side.kind() != KIND_CROSS_REFERENCE || side.object() == nullptr) return side;
+  link_view link = read_link(side.object());
+  return template_value::reference(link.expected_kind, link.target);
+}
+
+bool interpreter::values_equal(const template_value& left, const template_value& right) {
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
-  bool equal;
   if (left.is_string()) {
     if (left.is_null_string() || right.is_null_string())
       fatal_output_error("Attempt to compare nonexistent string value");
-    equal = left.text() == right.text();
-  } else if (left.is_integer()) {
-    equal = left.as_integer() == right.as_integer();
-  } else {
-    equal = left.object() == right.object();
+    return left.text() == right.text();
   }
-  return equal;
+  if (left.is_integer()) return left.as_integer() == right.as_integer();
+  return left.object() == right.object();
 }
 
 bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
-  operand_pair pair;
-  operands(e, frame, pair);
-  const template_value& left = *pair.left;
-  const template_value& right = *pair.right;
+  return with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
+    return ordering(e.kind, left, right);
+  });
+}
+
+bool interpreter::ordering(expression_kind kind, const template_value& left, const template_value& right) {
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
   int order;
   if (left.is_integer()) {
@@ -153,34 +164,12 @@ bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
   } else {
     fatal_output_error("Attempt to compare values not integers or strings");
   }
-  bool holds;
-  switch (e.kind) {
-    case expression_kind::less: holds = order < 0; break;
-    case expression_kind::greater: holds = order > 0; break;
-    case expression_kind::less_or_equal: holds = order <= 0; break;
-    default: holds = order >= 0; break;
+  switch (kind) {
+    case expression_kind::less: return order < 0;
+    case expression_kind::greater: return order > 0;
+    case expression_kind::less_or_equal: return order <= 0;
+    default: return order >= 0;
   }
-  return holds;
-}
-
-// Both operands of an infix operator, the left one evaluated first, taken
-// off the stack. When the stack has room for both, which is all that their
-// pushes would have checked, operands that can be read in place are not
-// pushed at all; reading one has no effect, so reading it again on the
-// stack when the other cannot changes nothing. Nothing runs between the
-// reading and the use, so the values read in place cannot change meanwhile.
-void interpreter::operands(const expression& e, std::size_t frame, operand_pair& pair) {
-  if (stack_depth_ + 2 <= value_stack_size) {
-    pair.left = read_directly(*e.left, frame);
-    pair.right = pair.left != nullptr ? read_directly(*e.right, frame) : nullptr;
-    if (pair.right != nullptr) return;
-  }
-  evaluate(*e.left, frame);
-  evaluate(*e.right, frame);
-  pair.held_right = pop();
-  pair.held_left = pop();
-  pair.left = &pair.held_left;
-  pair.right = &pair.held_right;
 }
 
 // The condition value of an expression, as evaluate and pop_condition

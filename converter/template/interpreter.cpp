@@ -11,7 +11,7 @@ std::uint32_t interpreters_made = 0;
 }  // namespace
 
 interpreter::interpreter() : id_(++interpreters_made) {
-  bindings_.reserve(256);
+  slots_.resize(256);
   install_qualifier_handler(KIND_STRING, string_qualifier);
   install_qualifier_handler(KIND_CROSS_REFERENCE, cross_reference_qualifier);
 }
@@ -21,6 +21,18 @@ interpreter::~interpreter() { close_output(); }
 void interpreter::install_qualifier_handler(kind_code kind, qualifier_handler handler) {
   if (kind < 0 || kind >= kind_code_count) return;
   qualifier_handlers_[static_cast<std::size_t>(kind)] = handler;
+}
+
+// Resolutions to globals remember whether the hook watches the name: a new
+// identity makes every node ask again.
+void interpreter::set_option_hook(option_hook hook, option_watch watches) {
+  option_hook_ = hook;
+  option_watch_ = watches;
+  id_ = ++interpreters_made;
+}
+
+bool interpreter::watched(std::string_view name) const {
+  return option_hook_ != nullptr && (option_watch_ == nullptr || option_watch_(name));
 }
 
 void interpreter::close_output() {
@@ -43,25 +55,30 @@ void interpreter::run_routine(const definition_list& routines, std::string_view 
   template_name_ = routines.template_name();
   const definition* routine = routines.find(name);
   if (routine == nullptr) fatal_output_error(undefined_routine_message);
+  const definition* caller = routine_;
   std::size_t frame = open_frame(*routine);
   while (stack_depth_ > 0) pop();
   execute(routine->body, frame);
-  close_frame(frame);
+  close_frame(frame, caller);
 }
 
 // Formals take the stack's values in written order (the top is the first
-// actual), locals start empty; lookups search from the top, so a local
-// hides a formal and a later name an earlier one.
+// actual); locals start empty, as close_frame leaves every slot.
 std::size_t interpreter::open_frame(const definition& routine) {
-  std::size_t base = bindings_.size();
-  for (const name_list* formal = routine.formals; formal != nullptr; formal = formal->next)
-    bindings_.emplace_back(binding{formal->name, pop()});
-  for (const name_list* local = routine.locals; local != nullptr; local = local->next)
-    bindings_.emplace_back(binding{local->name, template_value()});
+  const std::size_t base = slots_top_;
+  const std::size_t top = base + routine.slot_count;
+  if (top > slots_.size()) slots_.resize(std::max(top, 2 * slots_.size()));
+  for (std::size_t slot = base; slot < base + routine.formal_count; ++slot) slots_[slot] = pop();
+  slots_top_ = top;
+  routine_ = &routine;
   return base;
 }
 
-void interpreter::close_frame(std::size_t base) { bindings_.resize(base); }
+void interpreter::close_frame(std::size_t base, const definition* caller) {
+  for (std::size_t slot = base; slot < slots_top_; ++slot) slots_[slot] = template_value();
+  slots_top_ = base;
+  routine_ = caller;
+}
 
 // --- Values ---------------------------------------------------------------
 
@@ -69,26 +86,32 @@ void interpreter::stack_overflow() { fatal_output_error("Output interpreter stac
 
 void interpreter::stack_underflow() { fatal_output_error("Output interpreter stack underflow"); }
 
-interpreter::binding* interpreter::find_binding(std::string_view name, std::size_t frame) {
-  if (frame == no_frame) return nullptr;
-  for (std::size_t i = bindings_.size(); i > frame; --i)
-    if (bindings_[i - 1].name == name) return &bindings_[i - 1];
-  return nullptr;
+// A local hides a formal, and a later name an earlier one.
+std::int64_t interpreter::find_slot(std::string_view name) const {
+  if (routine_ == nullptr) return -1;
+  std::int64_t found = -1;
+  std::int64_t slot = 0;
+  for (const name_list* formal = routine_->formals; formal != nullptr; formal = formal->next, ++slot)
+    if (formal->name == name) found = slot;
+  for (const name_list* local = routine_->locals; local != nullptr; local = local->next, ++slot)
+    if (local->name == name) found = slot;
+  return found;
 }
 
 // The first use of a name in its node, and every use of a name that is
 // neither bound nor (yet) global.
 template_value* interpreter::resolve(resolved_name& resolved, std::string_view name, std::size_t frame) {
   switch (resolved.where) {
-    case resolved_name::place::frame: return &bindings_[frame + resolved.slot].value;
+    case resolved_name::place::frame: return &slots_[frame + resolved.slot];
     case resolved_name::place::global:
       if (resolved.owner == id_) return resolved.global;
       break;
     case resolved_name::place::unknown:
-      if (binding* bound = find_binding(name, frame)) {
+      if (frame == no_frame) break;
+      if (std::int64_t slot = find_slot(name); slot >= 0) {
         resolved.where = resolved_name::place::frame;
-        resolved.slot = static_cast<std::uint32_t>(bound - &bindings_[frame]);
-        return &bound->value;
+        resolved.slot = static_cast<std::uint32_t>(slot);
+        return &slots_[frame + resolved.slot];
       }
       break;
     case resolved_name::place::not_bound:
@@ -107,6 +130,7 @@ template_value* interpreter::resolve(resolved_name& resolved, std::string_view n
   resolved.where = resolved_name::place::global;
   resolved.owner = id_;
   resolved.global = &global->second;
+  resolved.watched = watched(name);
   return resolved.global;
 }
 
@@ -128,9 +152,10 @@ void interpreter::store(resolved_name& resolved, std::string_view name, std::siz
     resolved.where = resolved_name::place::global;
     resolved.owner = id_;
     resolved.global = target = &global->second;
+    resolved.watched = watched(name);
   }
   // Elements of the table stay put when the hook adds globals of its own.
-  if (option_hook_ != nullptr) option_hook_(*this, name, *target);
+  if (resolved.watched) option_hook_(*this, name, *target);
 }
 
 void interpreter::assign_global(std::string_view name) {

@@ -3,6 +3,12 @@
 // stack of 100 entries; routine activations keep their formals and locals
 // in frames; settings and published values are global variables.
 //
+// Frames lie end to end in one array of value slots: an activation of a
+// routine holds its formals and then its locals, in written order, from the
+// frame's base. Names are matched to slots once per syntax node (see
+// name_resolution.h), against the lists of the routine whose frame is on
+// top, so a frame holds values only.
+//
 // The language knows values, never the data behind them. What lies beyond
 // strings and integers reaches it through hooks that other libraries
 // install: one qualifier handler per value kind, the reader of
@@ -34,9 +40,12 @@ class interpreter;
 // handler's kind: pushes exactly one value, or ends the run.
 using qualifier_handler = void (*)(interpreter& run, template_value& subject, std::string_view name);
 
-// Runs after every assignment that reaches a global variable, with the
-// name and the value the variable now holds.
+// Runs after every assignment that reaches a global variable the hook
+// watches, with the name and the value the variable now holds.
 using option_hook = void (*)(interpreter& run, std::string_view name, const template_value& value);
+// Whether the hook wants to see assignments to the global `name`; asked
+// once per name and node, never for every assignment.
+using option_watch = bool (*)(std::string_view name);
 
 // The site that the output program writes, as the language sees it. The
 // driver installs one; the language itself knows no page and no layout.
@@ -90,7 +99,8 @@ class interpreter {
   // Kinds 0, 1 and 10 never take a qualifier, whatever is installed.
   void install_qualifier_handler(kind_code kind, qualifier_handler handler);
   void set_link_reader(link_reader reader) { link_reader_ = reader; }
-  void set_option_hook(option_hook hook) { option_hook_ = hook; }
+  // Without `watches`, the hook sees every global.
+  void set_option_hook(option_hook hook, option_watch watches = nullptr);
   // Without a site, URLs are null strings, the site's computed names read
   // as unset names do, and pedigree charts are not drawn. `site` must
   // outlive its use.
@@ -166,14 +176,9 @@ class interpreter {
   [[noreturn]] void unrecognized_qualifier(kind_code kind);
 
  private:
-  // A frame is the bindings from `base` to the top of bindings_; frames of
-  // callers lie below. no_frame assigns and looks up globals only.
+  // A frame is the base of its slots in slots_; frames of callers lie
+  // below. no_frame assigns and looks up globals only.
   static constexpr std::size_t no_frame = static_cast<std::size_t>(-1);
-
-  struct binding {
-    std::string_view name;  // the syntax tree's bytes
-    template_value value;
-  };
 
   struct name_hash {
     using is_transparent = void;
@@ -183,8 +188,11 @@ class interpreter {
 
   [[noreturn]] void stack_overflow();
   [[noreturn]] void stack_underflow();
+  // Opens the frame of `routine` on top (its formals popped off the value
+  // stack) and makes it the routine whose names resolve; close_frame
+  // empties the slots and gives the names back to `caller`.
   std::size_t open_frame(const definition& routine);
-  void close_frame(std::size_t base);
+  void close_frame(std::size_t base, const definition* caller);
 
   // Statements (statements.cpp, output_statements.cpp).
   void execute(const statement* chain, std::size_t frame);
@@ -204,36 +212,48 @@ class interpreter {
   void evaluate_arithmetic(const expression& e, std::size_t frame);
   bool equals_holds(const expression& e, std::size_t frame);
   bool ordering_holds(const expression& e, std::size_t frame);
-  // The two operands of an infix operator: read in place, or held here
-  // after they were taken off the stack.
-  struct operand_pair {
-    const template_value* left = nullptr;
-    const template_value* right = nullptr;
-    template_value held_left;
-    template_value held_right;
-    template_value owned_left() { return left == &held_left ? std::move(held_left) : *left; }
-    template_value owned_right() { return right == &held_right ? std::move(held_right) : *right; }
-  };
-  // Numbers and names that a binding or a global holds are read in place;
+  std::int32_t arithmetic(expression_kind kind, const template_value& left, const template_value& right);
+  template_value link_target(const template_value& side) const;
+  bool values_equal(const template_value& left, const template_value& right);
+  bool ordering(expression_kind kind, const template_value& left, const template_value& right);
+  // Numbers and names that a slot or a global holds are read in place;
   // anything else (a qualifier may warn, a computed name builds a string)
   // is evaluated on the stack. nullptr: not in place.
   const template_value* read_directly(const expression& e, std::size_t frame) {
-    if (e.kind == expression_kind::number) {
-      if (!e.literal.is_integer()) e.literal = template_value::integer(e.number);
-      return &e.literal;
-    }
+    if (e.kind == expression_kind::number) return &e.literal;
     if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return nullptr;
     return lookup(e.var->resolved, e.var->name, frame);
   }
-  void operands(const expression& e, std::size_t frame, operand_pair& pair);
+  // use(left, right) on the two operands of an infix operator, the left one
+  // evaluated first. When the stack has room for both, which is all that
+  // their pushes would have checked, operands that can be read in place are
+  // not pushed at all; reading one has no effect, so reading it again on
+  // the stack when the other cannot changes nothing. Nothing runs between
+  // the reading and the use, so the values read in place cannot change
+  // meanwhile.
+  template <typename Use>
+  auto with_operands(const expression& e, std::size_t frame, Use use) {
+    if (stack_depth_ + 2 <= value_stack_size) {
+      if (const template_value* left = read_directly(*e.left, frame))
+        if (const template_value* right = read_directly(*e.right, frame)) return use(*left, *right);
+    }
+    evaluate(*e.left, frame);
+    evaluate(*e.right, frame);
+    template_value right = pop();
+    template_value left = pop();
+    return use(left, right);
+  }
   bool test(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);
   bool computed_name(std::string_view name);
-  binding* find_binding(std::string_view name, std::size_t frame);
-  // The value that `name` stands for in `frame` now (a binding or a
-  // global), or nullptr; fills `resolved` on the way.
+  bool watched(std::string_view name) const;
+  // The slot of `name` in the frame on top: the last of the routine's
+  // formals and locals of that name; -1 for none.
+  std::int64_t find_slot(std::string_view name) const;
+  // The value that `name` stands for in `frame` now (a slot or a global),
+  // or nullptr; fills `resolved` on the way.
   template_value* lookup(resolved_name& resolved, std::string_view name, std::size_t frame) {
-    if (resolved.where == resolved_name::place::frame) return &bindings_[frame + resolved.slot].value;
+    if (resolved.where == resolved_name::place::frame) return &slots_[frame + resolved.slot];
     if (resolved.where == resolved_name::place::global && resolved.owner == id_) return resolved.global;
     return resolve(resolved, name, frame);
   }
@@ -241,11 +261,14 @@ class interpreter {
 
   bool condition_of(const template_value& value);
 
-  // Tells this interpreter's global resolutions from another's.
+  // Tells this interpreter's global resolutions from another's, and from
+  // its own made before the option hook last changed.
   std::uint32_t id_;
   std::array<template_value, value_stack_size> stack_;
   std::size_t stack_depth_ = 0;
-  std::vector<binding> bindings_;
+  std::vector<template_value> slots_;
+  std::size_t slots_top_ = 0;
+  const definition* routine_ = nullptr;  // whose frame is on top
   global_table globals_;
   const definition_list* running_ = nullptr;  // whose routines calls reach
   int call_depth_ = 0;
@@ -254,6 +277,7 @@ class interpreter {
   std::array<qualifier_handler, kind_code_count> qualifier_handlers_{};
   link_reader link_reader_ = nullptr;
   option_hook option_hook_ = nullptr;
+  option_watch option_watch_ = nullptr;
   site_hooks* site_ = nullptr;
   pedigree_writer pedigree_writer_ = nullptr;
 

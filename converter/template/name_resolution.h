@@ -12,6 +12,7 @@
 //   global     no binding of the name; `global` is the global variable of
 //              that name in the interpreter `owner`. Globals are never
 //              removed and never move, so the pointer stays good.
+//              `watched`: the option hook wants to see its assignments.
 //   not_bound  no binding of the name and, when `owner` last looked, no
 //              global either, among the `globals_seen` it had. Assignments,
 //              -D and the driver may create one later, so a use looks again
@@ -34,6 +35,7 @@ struct resolved_name {
   std::uint32_t owner = 0;
   std::size_t globals_seen = 0;
   template_value* global = nullptr;
+  bool watched = false;
 };
 
 }  // namespace kfo

@@ -2,7 +2,6 @@
 // drives. Integer checks look at the full 32-bit value; a 16-bit setting
 // then keeps the low 16 bits, so 65536 passes the INDEX_WIDTH check and
 // sets the width 0 (readers of the widths cope with what results).
-#include <array>
 #include <clocale>
 #include <cstdint>
 #include <optional>
@@ -194,8 +193,8 @@ constexpr special_option special_options[] = {
 
 using option_row = std::variant<const integer_option*, const text_option*, const special_option*>;
 
-// Every assignment to a global passes here, so the names are looked up in
-// a table built once rather than compared one by one.
+// The option names, looked up in a table built once rather than compared
+// one by one.
 const std::unordered_map<std::string_view, option_row>& option_rows() {
   static const std::unordered_map<std::string_view, option_row> rows = [] {
     std::unordered_map<std::string_view, option_row> table;
@@ -207,21 +206,11 @@ const std::unordered_map<std::string_view, option_row>& option_rows() {
   return rows;
 }
 
-// The first bytes of the option names: most other globals that a program
-// assigns are told apart by that byte alone, without hashing the name.
-const std::array<bool, 256>& option_initials() {
-  static const std::array<bool, 256> initials = [] {
-    std::array<bool, 256> table{};
-    for (const auto& [name, row] : option_rows()) table[static_cast<unsigned char>(name.front())] = true;
-    return table;
-  }();
-  return initials;
-}
-
 }  // namespace
 
+bool is_option_variable(std::string_view name) { return option_rows().count(name) != 0; }
+
 void check_option_variable(interpreter& run, std::string_view name, const template_value& value) {
-  if (name.empty() || !option_initials()[static_cast<unsigned char>(name.front())]) return;
   const auto& rows = option_rows();
   auto found = rows.find(name);
   if (found == rows.end()) return;

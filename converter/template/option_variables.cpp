@@ -64,7 +64,7 @@ constexpr default_variable start_up_list[] = {
 
 }  // namespace
 
-void install_option_variables(interpreter& run) { run.set_option_hook(check_option_variable); }
+void install_option_variables(interpreter& run) { run.set_option_hook(check_option_variable, is_option_variable); }
 
 character_set_assignment character_set_variable(interpreter& run) {
   return [&run](std::string_view value) {

@@ -40,8 +40,10 @@ void install_option_variables(interpreter& run);
 // template's. `run` must outlive the GEDCOM reads it serves.
 character_set_assignment character_set_variable(interpreter& run);
 
-// The hook itself, for an interpreter that wants the checks alone.
+// The hook itself, for an interpreter that wants the checks alone, and the
+// names it watches.
 void check_option_variable(interpreter& run, std::string_view name, const template_value& value);
+bool is_option_variable(std::string_view name);
 
 // Creates the variables of the start-up list, in its order, each through
 // the assignment path so that the hook (installed first) fills the option

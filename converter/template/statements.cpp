@@ -69,9 +69,10 @@ void interpreter::execute_call(const call_statement& call, std::size_t frame) {
   if (call_depth_ == max_call_depth || open_chains_ >= max_open_chains)
     fatal_output_error("Routine calls nested too deeply");
   ++call_depth_;
+  const definition* caller = routine_;
   std::size_t callee_frame = open_frame(*callee);
   execute(callee->body, callee_frame);
-  close_frame(callee_frame);
+  close_frame(callee_frame, caller);
   --call_depth_;
 }
 

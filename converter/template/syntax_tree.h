@@ -87,7 +87,9 @@ struct expression {
   expression_kind kind = expression_kind::number;
   std::int16_t number = 0;  // the literal's 16-bit value; the interpreter widens it
   std::string text;
-  mutable template_value literal;  // `text` as a string value, once made
+  // The literal as a value: a number's from the parse on, a string's once
+  // first used.
+  mutable template_value literal;
   const variable* var = nullptr;
   const expression* left = nullptr;
   const expression* right = nullptr;
@@ -168,6 +170,10 @@ struct definition {
   std::string name;
   const name_list* formals = nullptr;
   const name_list* locals = nullptr;
+  // The lengths of the two lists: an activation's frame holds formal_count
+  // formals and then the locals, slot_count values in all.
+  std::uint32_t formal_count = 0;
+  std::uint32_t slot_count = 0;
   const statement* body = nullptr;
   const definition* next = nullptr;
 };

@@ -236,6 +236,9 @@ definition* template_parser::parse_definition() {
     advance();
     d->locals = parse_formals();
   }
+  for (const name_list* formal = d->formals; formal != nullptr; formal = formal->next) ++d->formal_count;
+  d->slot_count = d->formal_count;
+  for (const name_list* local = d->locals; local != nullptr; local = local->next) ++d->slot_count;
   if (!expect(T_LBRACE)) return nullptr;
   d->body = parse_statements();
   if (failed_ || !expect(T_RBRACE)) return nullptr;
@@ -474,6 +477,7 @@ template_parser::parsed_expression template_parser::parse_atomic_expression() {
     case T_NUMBER: {
       expression* e = make_expression(expression_kind::number);
       e->number = current_.number;
+      e->literal = template_value::integer(e->number);
       advance();
       return {e, 1};
     }

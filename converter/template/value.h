@@ -86,7 +86,7 @@ class template_value {
   bool is_string() const { return kind_ == KIND_STRING; }
   bool is_null_string() const { return kind_ == KIND_STRING && payload_.text == nullptr; }
 
-  std::int32_t as_integer() const { return kind_ == KIND_INTEGER ? payload_.number : 0; }
+  std::int32_t as_integer() const { return kind_ == KIND_INTEGER ? static_cast<std::int32_t>(payload_.number) : 0; }
   const void* object() const { return kind_ > KIND_STRING ? payload_.object : nullptr; }
   // The bytes of a string value; empty for the null string.
   const std::string& text() const {
@@ -125,8 +125,11 @@ class template_value {
   }
 
   kind_code kind_ = KIND_EMPTY;
+  // An integer fills the whole word (sign-extended), so that a value made
+  // and copied at once is one store and one load of the same width: a
+  // 32-bit store read back as 64 bits stalls the processor on every copy.
   union payload {
-    std::int32_t number;
+    std::int64_t number;
     const void* object;
     text_block* text;
   } payload_{.object = nullptr};
