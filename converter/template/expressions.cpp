@@ -86,7 +86,7 @@ void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
   push(template_value::integer(result));
 }
 
-std::int32_t interpreter::arithmetic(expression_kind kind, const template_value& left, const template_value& right) {
+[[gnu::always_inline]] inline std::int32_t interpreter::arithmetic(expression_kind kind, const template_value& left, const template_value& right) {
   if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(kind));
   std::int64_t a = left.as_integer();
   std::int64_t b = right.as_integer();
@@ -146,37 +146,15 @@ bool interpreter::values_equal(const template_value& left, const template_value&
   return left.object() == right.object();
 }
 
-bool interpreter::ordering_holds(const expression& e, std::size_t frame) {
-  return with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
-    return ordering(e.kind, left, right);
-  });
-}
-
-bool interpreter::ordering(expression_kind kind, const template_value& left, const template_value& right) {
+// Orderings of anything but two integers.
+int interpreter::general_order(const template_value& left, const template_value& right) {
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
-  int order;
-  if (left.is_integer()) {
-    order = left.as_integer() < right.as_integer() ? -1 : left.as_integer() > right.as_integer() ? 1 : 0;
-  } else if (left.is_string()) {
-    if (left.is_null_string() || right.is_null_string())
-      fatal_output_error("Attempt to compare nonexistent string value");
-    order = compare_bytes(left.text(), right.text());
-  } else {
-    fatal_output_error("Attempt to compare values not integers or strings");
-  }
-  switch (kind) {
-    case expression_kind::less: return order < 0;
-    case expression_kind::greater: return order > 0;
-    case expression_kind::less_or_equal: return order <= 0;
-    default: return order >= 0;
-  }
+  if (!left.is_string()) fatal_output_error("Attempt to compare values not integers or strings");
+  if (left.is_null_string() || right.is_null_string()) fatal_output_error("Attempt to compare nonexistent string value");
+  return compare_bytes(left.text(), right.text());
 }
 
-// The condition value of an expression, as evaluate and pop_condition
-// would give it. Comparisons and the logical operators answer without
-// pushing their 0 or 1: such a push cannot overflow where the pushes of
-// their operands did not.
-bool interpreter::test(const expression& e, std::size_t frame) {
+bool interpreter::test_any(const expression& e, std::size_t frame) {
   switch (e.kind) {
     // & and | decide by the left operand alone when they can.
     case expression_kind::logical_and: return test(*e.left, frame) && test(*e.right, frame);

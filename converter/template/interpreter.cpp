@@ -1,5 +1,7 @@
 #include "interpreter.h"
 
+#include <algorithm>
+
 #include "link_qualifiers.h"
 #include "reporter.h"
 #include "string_qualifiers.h"
@@ -64,21 +66,7 @@ void interpreter::run_routine(const definition_list& routines, std::string_view 
 
 // Formals take the stack's values in written order (the top is the first
 // actual); locals start empty, as close_frame leaves every slot.
-std::size_t interpreter::open_frame(const definition& routine) {
-  const std::size_t base = slots_top_;
-  const std::size_t top = base + routine.slot_count;
-  if (top > slots_.size()) slots_.resize(std::max(top, 2 * slots_.size()));
-  for (std::size_t slot = base; slot < base + routine.formal_count; ++slot) slots_[slot] = pop();
-  slots_top_ = top;
-  routine_ = &routine;
-  return base;
-}
-
-void interpreter::close_frame(std::size_t base, const definition* caller) {
-  for (std::size_t slot = base; slot < slots_top_; ++slot) slots_[slot] = template_value();
-  slots_top_ = base;
-  routine_ = caller;
-}
+void interpreter::grow_slots(std::size_t top) { slots_.resize(std::max(top, 2 * slots_.size())); }
 
 // --- Values ---------------------------------------------------------------
 
@@ -134,11 +122,8 @@ template_value* interpreter::resolve(resolved_name& resolved, std::string_view n
   return resolved.global;
 }
 
-void interpreter::assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
-  store(resolved, name, frame, pop());
-}
-
-void interpreter::store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value) {
+void interpreter::store_global(resolved_name& resolved, std::string_view name, std::size_t frame,
+                               template_value&& value) {
   template_value* target = lookup(resolved, name, frame);
   if (resolved.where == resolved_name::place::frame) {
     *target = std::move(value);

@@ -191,8 +191,23 @@ class interpreter {
   // Opens the frame of `routine` on top (its formals popped off the value
   // stack) and makes it the routine whose names resolve; close_frame
   // empties the slots and gives the names back to `caller`.
-  std::size_t open_frame(const definition& routine);
-  void close_frame(std::size_t base, const definition* caller);
+  std::size_t open_frame(const definition& routine) {
+    const std::size_t base = slots_top_;
+    const std::size_t top = base + routine.slot_count;
+    if (top > slots_.size()) grow_slots(top);
+    template_value* slot = slots_.data() + base;
+    for (std::uint32_t formal = 0; formal < routine.formal_count; ++formal) slot[formal] = pop();
+    slots_top_ = top;
+    routine_ = &routine;
+    return base;
+  }
+  void close_frame(std::size_t base, const definition* caller) {
+    template_value* slot = slots_.data();
+    for (std::size_t i = base; i < slots_top_; ++i) slot[i] = template_value();
+    slots_top_ = base;
+    routine_ = caller;
+  }
+  void grow_slots(std::size_t top);
 
   // Statements (statements.cpp, output_statements.cpp).
   void execute(const statement* chain, std::size_t frame);
@@ -202,8 +217,20 @@ class interpreter {
   void execute_include(const include_statement& include, std::size_t frame);
   void execute_pedigree(const call_statement& call, std::size_t frame);
   // assign pops the value; store is given it.
-  void assign(resolved_name& resolved, std::string_view name, std::size_t frame);
-  void store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
+  void assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
+    store(resolved, name, frame, pop());
+  }
+  void store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value) {
+    if (resolved.where == resolved_name::place::frame) {
+      slots_[frame + resolved.slot] = std::move(value);
+    } else if (resolved.where == resolved_name::place::global && resolved.owner == id_ && !resolved.watched) {
+      *resolved.global = std::move(value);
+    } else {
+      store_global(resolved, name, frame, std::move(value));
+    }
+  }
+  // A name not (yet) known to be a slot: a slot after all, or a global.
+  void store_global(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
 
   // Expressions (expressions.cpp).
   void evaluate(const expression& e, std::size_t frame);
@@ -211,18 +238,20 @@ class interpreter {
   void evaluate_name(resolved_name& resolved, std::string_view name, std::size_t frame);
   void evaluate_arithmetic(const expression& e, std::size_t frame);
   bool equals_holds(const expression& e, std::size_t frame);
-  bool ordering_holds(const expression& e, std::size_t frame);
+  // -1, 0 or 1 for two values that are not both integers, or ends the run.
+  int general_order(const template_value& left, const template_value& right);
   std::int32_t arithmetic(expression_kind kind, const template_value& left, const template_value& right);
   template_value link_target(const template_value& side) const;
   bool values_equal(const template_value& left, const template_value& right);
-  bool ordering(expression_kind kind, const template_value& left, const template_value& right);
   // Numbers and names that a slot or a global holds are read in place;
   // anything else (a qualifier may warn, a computed name builds a string)
   // is evaluated on the stack. nullptr: not in place.
   const template_value* read_directly(const expression& e, std::size_t frame) {
-    if (e.kind == expression_kind::number) return &e.literal;
-    if (e.kind != expression_kind::variable || e.var->kind != variable_kind::name) return nullptr;
-    return lookup(e.var->resolved, e.var->name, frame);
+    switch (e.form) {
+      case read_form::number: return &e.literal;
+      case read_form::name: return lookup(e.var->resolved, e.var->name, frame);
+      default: return nullptr;
+    }
   }
   // use(left, right) on the two operands of an infix operator, the left one
   // evaluated first. When the stack has room for both, which is all that
@@ -232,7 +261,7 @@ class interpreter {
   // the reading and the use, so the values read in place cannot change
   // meanwhile.
   template <typename Use>
-  auto with_operands(const expression& e, std::size_t frame, Use use) {
+  [[gnu::always_inline]] auto with_operands(const expression& e, std::size_t frame, Use use) {
     if (stack_depth_ + 2 <= value_stack_size) {
       if (const template_value* left = read_directly(*e.left, frame))
         if (const template_value* right = read_directly(*e.right, frame)) return use(*left, *right);
@@ -243,7 +272,29 @@ class interpreter {
     template_value left = pop();
     return use(left, right);
   }
-  bool test(const expression& e, std::size_t frame);
+  bool ordering_holds(const expression& e, std::size_t frame) {
+    return with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
+      const int order = left.is_integer() && right.is_integer()
+                            ? (left.as_integer() > right.as_integer()) - (left.as_integer() < right.as_integer())
+                            : general_order(left, right);
+      switch (e.kind) {
+        case expression_kind::less: return order < 0;
+        case expression_kind::greater: return order > 0;
+        case expression_kind::less_or_equal: return order <= 0;
+        default: return order >= 0;
+      }
+    });
+  }
+  // The condition value of an expression, as evaluate and pop_condition
+  // would give it. Comparisons and the logical operators answer without
+  // pushing their 0 or 1: such a push cannot overflow where the pushes of
+  // their operands did not. Orderings, the commonest conditions, are
+  // answered here; test_any does the rest.
+  bool test(const expression& e, std::size_t frame) {
+    if (e.kind >= expression_kind::less && e.kind <= expression_kind::greater_or_equal) return ordering_holds(e, frame);
+    return test_any(e, frame);
+  }
+  bool test_any(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);
   bool computed_name(std::string_view name);
   bool watched(std::string_view name) const;

@@ -12,10 +12,21 @@ constexpr std::string_view builtin_pedigree = "pedigree";
 
 // The current line is left at the last statement begun, also when a nested
 // chain ends: errors in a loop condition name the body's last statement.
+// The branch of an if that ends its chain takes the chain's place instead
+// of opening one more.
 void interpreter::execute(const statement* chain, std::size_t frame) {
   ++open_chains_;
   for (const statement* s = chain; s != nullptr; s = s->next) {
     current_line_ = s->line;
+    while (s->kind == statement_kind::if_then && s->next == nullptr) {
+      const if_clause& clause = *s->if_then;
+      s = test(*clause.condition, frame) ? clause.then_part : clause.else_part;
+      if (s == nullptr) {
+        --open_chains_;
+        return;
+      }
+      current_line_ = s->line;
+    }
     switch (s->kind) {
       case statement_kind::call: execute_call(*s->call, frame); break;
       case statement_kind::print: execute_print(*s->print, frame); break;
@@ -51,7 +62,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // Actuals are held last-first, so the first actual ends on top of the stack
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
-void interpreter::execute_call(const call_statement& call, std::size_t frame) {
+[[gnu::always_inline]] inline void interpreter::execute_call(const call_statement& call, std::size_t frame) {
   if (!call.callee_known) {
     call.callee = running_->find(call.routine);
     call.callee_known = true;

@@ -83,8 +83,13 @@ enum class expression_kind : std::int16_t {
   greater_or_equal,
 };
 
+// How the interpreter may read an expression without evaluating it on the
+// stack: a number literal, or a plain name (a `variable` of kind name).
+enum class read_form : std::uint8_t { evaluated, number, name };
+
 struct expression {
   expression_kind kind = expression_kind::number;
+  read_form form = read_form::evaluated;  // set by the parser
   std::int16_t number = 0;  // the literal's 16-bit value; the interpreter widens it
   std::string text;
   // The literal as a value: a number's from the parse on, a string's once

@@ -478,6 +478,7 @@ template_parser::parsed_expression template_parser::parse_atomic_expression() {
       expression* e = make_expression(expression_kind::number);
       e->number = current_.number;
       e->literal = template_value::integer(e->number);
+      e->form = read_form::number;
       advance();
       return {e, 1};
     }
@@ -492,6 +493,7 @@ template_parser::parsed_expression template_parser::parse_atomic_expression() {
       if (v.node == nullptr) return {};
       expression* e = make_expression(expression_kind::variable);
       e->var = v.node;
+      if (v.node->kind == variable_kind::name) e->form = read_form::name;
       return {e, v.height};
     }
     case T_LPAREN: {
