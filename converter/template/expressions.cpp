@@ -79,7 +79,7 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
 }
 
 // Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
-void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
+[[gnu::always_inline]] inline void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
   std::int32_t result = with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
     return arithmetic(e.kind, left, right);
   });
@@ -151,7 +151,8 @@ int interpreter::general_order(const template_value& left, const template_value&
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
   if (!left.is_string()) fatal_output_error("Attempt to compare values not integers or strings");
   if (left.is_null_string() || right.is_null_string()) fatal_output_error("Attempt to compare nonexistent string value");
-  return compare_bytes(left.text(), right.text());
+  const int order = compare_bytes(left.text(), right.text());
+  return (order > 0) - (order < 0);
 }
 
 bool interpreter::test_any(const expression& e, std::size_t frame) {

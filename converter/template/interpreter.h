@@ -247,11 +247,8 @@ class interpreter {
   // anything else (a qualifier may warn, a computed name builds a string)
   // is evaluated on the stack. nullptr: not in place.
   const template_value* read_directly(const expression& e, std::size_t frame) {
-    switch (e.form) {
-      case read_form::number: return &e.literal;
-      case read_form::name: return lookup(e.var->resolved, e.var->name, frame);
-      default: return nullptr;
-    }
+    if (e.form == read_form::name) return lookup(e.var->resolved, e.var->name, frame);
+    return e.form == read_form::number ? &e.literal : nullptr;
   }
   // use(left, right) on the two operands of an infix operator, the left one
   // evaluated first. When the stack has room for both, which is all that
@@ -274,15 +271,14 @@ class interpreter {
   }
   bool ordering_holds(const expression& e, std::size_t frame) {
     return with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
+      // Whether each ordering holds when the left operand is below, equal
+      // to or above the right one.
+      static constexpr bool holds[4][3] = {
+          {true, false, false}, {false, false, true}, {true, true, false}, {false, true, true}};
       const int order = left.is_integer() && right.is_integer()
                             ? (left.as_integer() > right.as_integer()) - (left.as_integer() < right.as_integer())
                             : general_order(left, right);
-      switch (e.kind) {
-        case expression_kind::less: return order < 0;
-        case expression_kind::greater: return order > 0;
-        case expression_kind::less_or_equal: return order <= 0;
-        default: return order >= 0;
-      }
+      return holds[static_cast<int>(e.kind) - static_cast<int>(expression_kind::less)][order + 1];
     });
   }
   // The condition value of an expression, as evaluate and pop_condition

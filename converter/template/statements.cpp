@@ -16,17 +16,9 @@ constexpr std::string_view builtin_pedigree = "pedigree";
 // of opening one more.
 void interpreter::execute(const statement* chain, std::size_t frame) {
   ++open_chains_;
-  for (const statement* s = chain; s != nullptr; s = s->next) {
+  const statement* s = chain;
+  while (s != nullptr) {
     current_line_ = s->line;
-    while (s->kind == statement_kind::if_then && s->next == nullptr) {
-      const if_clause& clause = *s->if_then;
-      s = test(*clause.condition, frame) ? clause.then_part : clause.else_part;
-      if (s == nullptr) {
-        --open_chains_;
-        return;
-      }
-      current_line_ = s->line;
-    }
     switch (s->kind) {
       case statement_kind::call: execute_call(*s->call, frame); break;
       case statement_kind::print: execute_print(*s->print, frame); break;
@@ -43,9 +35,16 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
         assign(set.resolved, set.variable_name, frame);
         break;
       }
-      case statement_kind::if_then:
-        execute(test(*s->if_then->condition, frame) ? s->if_then->then_part : s->if_then->else_part, frame);
+      case statement_kind::if_then: {
+        const if_clause& clause = *s->if_then;
+        const statement* branch = test(*clause.condition, frame) ? clause.then_part : clause.else_part;
+        if (s->next == nullptr) {
+          s = branch;
+          continue;
+        }
+        execute(branch, frame);
         break;
+      }
       case statement_kind::while_do:
         for (;;) {
           if (!test(*s->while_do->condition, frame)) break;
@@ -55,6 +54,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       case statement_kind::for_in: execute_for(*s->for_in, frame); break;
       case statement_kind::include: execute_include(*s->include, frame); break;
     }
+    s = s->next;
   }
   --open_chains_;
 }
