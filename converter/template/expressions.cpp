@@ -37,7 +37,7 @@ std::string bytes_of(const template_value& read_in_place) { return read_in_place
 
 }  // namespace
 
-void interpreter::evaluate(const expression& e, std::size_t frame) {
+void interpreter::evaluate_any(const expression& e, std::size_t frame) {
   switch (e.kind) {
     case expression_kind::number: push(e.literal); return;
     case expression_kind::string:
@@ -78,7 +78,6 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
   }
 }
 
-// Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
 [[gnu::always_inline]] inline void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
   std::int32_t result = with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
     return arithmetic(e.kind, left, right);
@@ -86,26 +85,7 @@ void interpreter::evaluate(const expression& e, std::size_t frame) {
   push(template_value::integer(result));
 }
 
-[[gnu::always_inline]] inline std::int32_t interpreter::arithmetic(expression_kind kind, const template_value& left, const template_value& right) {
-  if (!left.is_integer() || !right.is_integer()) fatal_output_error(non_integer_message(kind));
-  std::int64_t a = left.as_integer();
-  std::int64_t b = right.as_integer();
-  std::int64_t result = 0;
-  switch (kind) {
-    case expression_kind::plus: result = a + b; break;
-    case expression_kind::minus: result = a - b; break;
-    case expression_kind::times: result = a * b; break;
-    case expression_kind::divide:
-      if (b == 0) fatal_output_error("Division by zero");
-      result = a / b;  // toward zero
-      break;
-    default:
-      if (b == 0) fatal_output_error("Division by zero");
-      result = a % b;  // takes the sign of a
-      break;
-  }
-  return wrap32(result);
-}
+void interpreter::non_integer_operands(expression_kind kind) { fatal_output_error(non_integer_message(kind)); }
 
 // A left operand taken off the stack hands its bytes over (without a copy
 // when no other value holds them, so `s ^ a ^ b` grows one string); one

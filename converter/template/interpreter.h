@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bytes.h"
 #include "kind_codes.h"
 #include "output_sink.h"
 #include "syntax_tree.h"
@@ -220,27 +221,65 @@ class interpreter {
   void assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
     store(resolved, name, frame, pop());
   }
-  void store(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value) {
+  // A value read in place is copied straight into its new place.
+  template <typename Value>
+  void store(resolved_name& resolved, std::string_view name, std::size_t frame, Value&& value) {
     if (resolved.where == resolved_name::place::frame) {
-      slots_[frame + resolved.slot] = std::move(value);
+      slots_[frame + resolved.slot] = std::forward<Value>(value);
     } else if (resolved.where == resolved_name::place::global && resolved.owner == id_ && !resolved.watched) {
-      *resolved.global = std::move(value);
+      *resolved.global = std::forward<Value>(value);
     } else {
-      store_global(resolved, name, frame, std::move(value));
+      store_global(resolved, name, frame, template_value(std::forward<Value>(value)));
     }
   }
   // A name not (yet) known to be a slot: a slot after all, or a global.
   void store_global(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
 
   // Expressions (expressions.cpp).
-  void evaluate(const expression& e, std::size_t frame);
+  // Leaves the value of `e` on the stack. Numbers, names read in place and
+  // arithmetic on two such operands are done here, evaluate_any does the
+  // rest.
+  void evaluate(const expression& e, std::size_t frame) {
+    if (const template_value* direct = read_directly(e, frame)) {
+      push(*direct);
+      return;
+    }
+    if (e.kind >= expression_kind::plus && e.kind <= expression_kind::remainder &&
+        stack_depth_ + 2 <= value_stack_size) {
+      const template_value* left = read_directly(*e.left, frame);
+      const template_value* right = left != nullptr ? read_directly(*e.right, frame) : nullptr;
+      if (right != nullptr) {
+        push(template_value::integer(arithmetic(e.kind, *left, *right)));
+        return;
+      }
+    }
+    evaluate_any(e, frame);
+  }
+  void evaluate_any(const expression& e, std::size_t frame);
   void evaluate_variable(const variable& v, std::size_t frame);
   void evaluate_name(resolved_name& resolved, std::string_view name, std::size_t frame);
   void evaluate_arithmetic(const expression& e, std::size_t frame);
   bool equals_holds(const expression& e, std::size_t frame);
   // -1, 0 or 1 for two values that are not both integers, or ends the run.
   int general_order(const template_value& left, const template_value& right);
-  std::int32_t arithmetic(expression_kind kind, const template_value& left, const template_value& right);
+  // Signed 32-bit arithmetic that wraps: computed in 64 bits and cut back.
+  std::int32_t arithmetic(expression_kind kind, const template_value& left, const template_value& right) {
+    if (!left.is_integer() || !right.is_integer()) non_integer_operands(kind);
+    const std::int64_t a = left.as_integer();
+    const std::int64_t b = right.as_integer();
+    switch (kind) {
+      case expression_kind::plus: return wrap32(a + b);
+      case expression_kind::minus: return wrap32(a - b);
+      case expression_kind::times: return wrap32(a * b);
+      case expression_kind::divide:
+        if (b == 0) fatal_output_error("Division by zero");
+        return wrap32(a / b);  // toward zero
+      default:
+        if (b == 0) fatal_output_error("Division by zero");
+        return wrap32(a % b);  // takes the sign of a
+    }
+  }
+  [[noreturn]] void non_integer_operands(expression_kind kind);
   template_value link_target(const template_value& side) const;
   bool values_equal(const template_value& left, const template_value& right);
   // Numbers and names that a slot or a global holds are read in place;

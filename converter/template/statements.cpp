@@ -28,7 +28,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
         // stack has room for it, which is all that its push would check.
         const template_value* direct = stack_depth_ < value_stack_size ? read_directly(*set.value, frame) : nullptr;
         if (direct != nullptr) {
-          store(set.resolved, set.variable_name, frame, template_value(*direct));
+          store(set.resolved, set.variable_name, frame, *direct);
           break;
         }
         evaluate(*set.value, frame);
