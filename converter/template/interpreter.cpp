@@ -64,8 +64,6 @@ void interpreter::run_routine(const definition_list& routines, std::string_view 
   close_frame(frame, caller);
 }
 
-// Formals take the stack's values in written order (the top is the first
-// actual); locals start empty, as close_frame leaves every slot.
 void interpreter::grow_slots(std::size_t top) { slots_.resize(std::max(top, 2 * slots_.size())); }
 
 // --- Values ---------------------------------------------------------------

@@ -189,22 +189,27 @@ class interpreter {
 
   [[noreturn]] void stack_overflow();
   [[noreturn]] void stack_underflow();
-  // Opens the frame of `routine` on top (its formals popped off the value
-  // stack) and makes it the routine whose names resolve; close_frame
+  // Opens the frame of `routine` on top and makes it the routine whose
+  // names resolve. Formals take the stack's values in written order (the
+  // top is the first actual); locals start empty, as close_frame leaves
+  // every slot (so the formals' slots may adopt their values). close_frame
   // empties the slots and gives the names back to `caller`.
   std::size_t open_frame(const definition& routine) {
     const std::size_t base = slots_top_;
     const std::size_t top = base + routine.slot_count;
     if (top > slots_.size()) grow_slots(top);
     template_value* slot = slots_.data() + base;
-    for (std::uint32_t formal = 0; formal < routine.formal_count; ++formal) slot[formal] = pop();
+    for (std::uint32_t formal = 0; formal < routine.formal_count; ++formal) {
+      if (stack_depth_ == 0) stack_underflow();
+      slot[formal].adopt(stack_[--stack_depth_]);
+    }
     slots_top_ = top;
     routine_ = &routine;
     return base;
   }
   void close_frame(std::size_t base, const definition* caller) {
     template_value* slot = slots_.data();
-    for (std::size_t i = base; i < slots_top_; ++i) slot[i] = template_value();
+    for (std::size_t i = base; i < slots_top_; ++i) slot[i].clear();
     slots_top_ = base;
     routine_ = caller;
   }
@@ -244,6 +249,10 @@ class interpreter {
       push(*direct);
       return;
     }
+    evaluate_computed(e, frame);
+  }
+  // evaluate for an expression that read_directly could not read.
+  void evaluate_computed(const expression& e, std::size_t frame) {
     if (e.kind >= expression_kind::plus && e.kind <= expression_kind::remainder &&
         stack_depth_ + 2 <= value_stack_size) {
       const template_value* left = read_directly(*e.left, frame);
@@ -338,7 +347,9 @@ class interpreter {
   std::int64_t find_slot(std::string_view name) const;
   // The value that `name` stands for in `frame` now (a slot or a global),
   // or nullptr; fills `resolved` on the way.
-  template_value* lookup(resolved_name& resolved, std::string_view name, std::size_t frame) {
+  // `name` (a std::string or a view) is only read when resolving.
+  template <typename Name>
+  template_value* lookup(resolved_name& resolved, const Name& name, std::size_t frame) {
     if (resolved.where == resolved_name::place::frame) return &slots_[frame + resolved.slot];
     if (resolved.where == resolved_name::place::global && resolved.owner == id_) return resolved.global;
     return resolve(resolved, name, frame);

@@ -31,7 +31,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
           store(set.resolved, set.variable_name, frame, *direct);
           break;
         }
-        evaluate(*set.value, frame);
+        evaluate_computed(*set.value, frame);
         assign(set.resolved, set.variable_name, frame);
         break;
       }

@@ -92,6 +92,19 @@ class template_value {
   const std::string& text() const {
     return kind_ == KIND_STRING && payload_.text != nullptr ? payload_.text->bytes : no_bytes();
   }
+  // Takes `other`'s value, leaving `other` empty, for a value that holds no
+  // string (nothing to release): a move without the checks.
+  void adopt(template_value& other) {
+    kind_ = other.kind_;
+    payload_ = other.payload_;
+    other.kind_ = KIND_EMPTY;
+  }
+  // Makes this the empty value.
+  void clear() {
+    release();
+    kind_ = KIND_EMPTY;
+  }
+
   // Hands the bytes over (without a copy when no other value holds them);
   // the value is left a null string.
   std::string take_text();
