@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "interpreter_test_support.h"
 
@@ -56,6 +57,37 @@ TEST(NameResolution, GlobalCreatedByAnotherRoutineIsFoundByTheFirst) {
       "define main { show ; make ; show ; set count to count + 1 show ; }\n");
   EXPECT_EQ(run_again(run, program), "0\n3\n4\n");
   EXPECT_EQ(run_again(run, program), "4\n3\n4\n");
+}
+
+std::vector<std::string> hooked_names;
+void record_name(interpreter&, std::string_view name, const template_value&) { hooked_names.emplace_back(name); }
+void record_other(interpreter&, std::string_view name, const template_value&) {
+  hooked_names.push_back("other " + std::string(name));
+}
+bool only_watched(std::string_view name) { return name == "watched"; }
+
+// Whether the hook watches a name is remembered with the node's
+// resolution; installing another hook must make every node ask again.
+TEST(NameResolution, OptionHookSeesTheNamesItWatchesAfterEveryChangeOfHook) {
+  interpreter run;
+  run.set_initialisation_mode(true);
+  template_program program("define main { set plain to 1 set watched to 2 set plain to 3 }");
+  hooked_names.clear();
+  run.set_option_hook(record_name, only_watched);
+  run_again(run, program);
+  EXPECT_EQ(hooked_names, std::vector<std::string>({"watched"}));
+
+  hooked_names.clear();
+  run.set_option_hook(record_other);  // every name
+  run_again(run, program);
+  EXPECT_EQ(hooked_names, std::vector<std::string>({"other plain", "other watched", "other plain"}));
+
+  hooked_names.clear();
+  run.set_option_hook(nullptr);
+  run_again(run, program);
+  EXPECT_TRUE(hooked_names.empty());
+  ASSERT_NE(run.find_global("plain"), nullptr);
+  EXPECT_EQ(run.find_global("plain")->as_integer(), 3);
 }
 
 TEST(NameResolution, LaterBindingsHideEarlierOnesInEveryActivation) {

@@ -57,6 +57,18 @@ const fatal_case fatal_cases[] = {
      "Division by zero"},
     // The condition of an elseif reports the line of its keyword.
     {"define main {\n if 0 then\n elseif 1 / 0 then\n end\n}", 3, "Division by zero"},
+    // An if that ends the loop body: the line is that of the branch's last
+    // statement when a branch ran, the if's own when none did.
+    {"define main local i {\n set i to 0\n while 2 / (2 - i) do\n  set i to i + 1\n  if i = 1 then\n   print \"x\" ,\n"
+     "  end\n end\n}",
+     5, "Division by zero"},
+    {"define main local i {\n set i to 0\n while 2 / (2 - i) do\n  set i to i + 1\n  if i = 2 then\n   print \"x\" ,\n"
+     "  end\n end\n}",
+     6, "Division by zero"},
+    // A failing statement in a branch at the end of a routine, reached
+    // through an elseif.
+    {"define main {\n if 0 then\n elseif 1 then\n  print 1 ,\n  print (\"a\" - 1) ;\n end\n}", 5,
+     "Attempt to subtract non-integer values"},
 };
 
 TEST(TemplateRuntimeError, EndsTheRunWithItsMessageAndLine) {
