@@ -198,11 +198,11 @@ class interpreter {
     const std::size_t base = slots_top_;
     const std::size_t top = base + routine.slot_count;
     if (top > slots_.size()) grow_slots(top);
+    // Too few values fail before any slot takes one, so that no slot is
+    // left holding a value when the run ends there.
+    if (stack_depth_ < routine.formal_count) stack_underflow();
     template_value* slot = slots_.data() + base;
-    for (std::uint32_t formal = 0; formal < routine.formal_count; ++formal) {
-      if (stack_depth_ == 0) stack_underflow();
-      slot[formal].adopt(stack_[--stack_depth_]);
-    }
+    for (std::uint32_t formal = 0; formal < routine.formal_count; ++formal) slot[formal].adopt(stack_[--stack_depth_]);
     slots_top_ = top;
     routine_ = &routine;
     return base;

@@ -157,6 +157,23 @@ TEST(TemplateRuntimeError, DeeplyNestedRecursionEndsTheRun) {
               ::testing::Eq(output_error(5, "Routine calls nested too deeply")));
 }
 
+// 242 chains are open per level of `down`: its body, 240 ifs and the
+// innermost one. With main's chain, the call from the 1,240th level is the
+// first to find 300,000 open.
+TEST(TemplateRuntimeError, EveryBranchCountsTowardsTheBoundOnOpenChains) {
+  auto program = [](int levels) {
+    std::string body;
+    for (int i = 0; i < 240; ++i) body += " if 1 then";
+    body += "\n  if n then\n   down (n - 1) ;\n  end\n";
+    for (int i = 0; i < 240; ++i) body += " end";
+    return "define main {\n down " + std::to_string(levels) + " ;\n print \"done\" ;\n}\ndefine down n {" + body +
+           "\n}\n";
+  };
+  EXPECT_EQ(run_program(program(1239)).output, "done\n");
+  EXPECT_EXIT(run_to_the_end(program(1240)), ::testing::ExitedWithCode(1),
+              ::testing::Eq(output_error(7, "Routine calls nested too deeply")));
+}
+
 TEST(TemplateRuntimeError, RecursionBelowTheBoundRuns) {
   run_result result = run_program(
       "define main {\n down 999 ;\n print \"done\" ;\n}\n"

@@ -12,10 +12,12 @@ constexpr std::string_view builtin_pedigree = "pedigree";
 
 // The current line is left at the last statement begun, also when a nested
 // chain ends: errors in a loop condition name the body's last statement.
-// The branch of an if that ends its chain takes the chain's place instead
-// of opening one more.
+// The branch of an if that ends its chain runs in the chain's place
+// instead of in a nested call; it still counts as a chain of its own
+// towards the bound on open chains.
 void interpreter::execute(const statement* chain, std::size_t frame) {
   ++open_chains_;
+  int chains = 1;  // this one and the branches run in its place
   const statement* s = chain;
   while (s != nullptr) {
     current_line_ = s->line;
@@ -39,6 +41,8 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
         const if_clause& clause = *s->if_then;
         const statement* branch = test(*clause.condition, frame) ? clause.then_part : clause.else_part;
         if (s->next == nullptr) {
+          ++open_chains_;
+          ++chains;
           s = branch;
           continue;
         }
@@ -56,7 +60,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
     }
     s = s->next;
   }
-  --open_chains_;
+  open_chains_ -= chains;
 }
 
 // Actuals are held last-first, so the first actual ends on top of the stack
