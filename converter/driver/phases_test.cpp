@@ -43,7 +43,7 @@ constexpr const char* every_routine =
 
 // Qualifiers enough to walk the chains the phases hand over.
 template <class Record, kind_code kind>
-void record_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+void record_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site&) {
   const Record* record = static_cast<const Record*>(subject.object());
   if (equals_ignoring_case(name, "xref"))
     run.push(template_value::string(record->xref != nullptr ? record->xref : ""));
@@ -54,7 +54,7 @@ void record_qualifier(interpreter& run, template_value& subject, std::string_vie
 }
 
 template <class Node, kind_code kind>
-void node_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+void node_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site&) {
   const Node* node = static_cast<const Node*>(subject.object());
   if (equals_ignoring_case(name, "first"))
     run.push(template_value::reference(KIND_INDIVIDUAL, node->first));

@@ -13,6 +13,7 @@ namespace {
 using testing_support::object_model_test;
 using testing_support::output_error;
 using testing_support::printed_case;
+using testing_support::run_program;
 using testing_support::run_result;
 using testing_support::run_to_the_end;
 
@@ -141,6 +142,25 @@ TEST_F(absent_objects, a_date_cannot_be_walked_as_a_list) {
   };
   EXPECT_EXIT(walk(), ::testing::ExitedWithCode(1),
               ::testing::Eq(output_error(2, "Unrecognized qualifier applied to date record")));
+}
+
+// One qualifier written once meets subjects of several kinds, and so does
+// one for loop's FIRST and NEXT: each use answers by its subject's table,
+// however the kinds alternate.
+TEST_F(absent_objects, one_written_qualifier_answers_each_kind_by_its_own_table) {
+  load("0 @F1@ FAM\n0 @S1@ SOUR\n1 TITL Book\n");
+  run.push(record("S1"));
+  run.push(record("F1"));
+  run.push(record("I1"));
+  run_result result = run_program(run,
+                                  "define id x { print x.xref \"/\" , }\n"
+                                  "define count x local n y { set n to 0 for y in x do set n to n + 1 end print n \"/\" , }\n"
+                                  "define main i f s {\n"
+                                  " id i ; id f ; id s ; id i ; id s ;\n"
+                                  " count \"a b c\" ; count i ; count \"d e\" ; count f ; print ;\n"
+                                  "}\n");
+  EXPECT_EQ(result.output, "I1/F1/S1/I1/S1/3/3/2/1/\n");
+  EXPECT_EQ(result.console, "");
 }
 
 // A structure's tag name is the one stored when the file was read; fixed

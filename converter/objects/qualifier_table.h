@@ -134,10 +134,10 @@ struct qualifier_table {
 // The handler of every table-driven kind: pushes the answer of the row
 // named `name`, or ends the run with the kind's unrecognised-qualifier error.
 template <class T, const qualifier_table<T>& Table>
-void table_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+void table_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site) {
   const T& object = *static_cast<const T*>(subject.object());
   static qualifier_cache cache;  // one per table
-  int row = cache.row_of(name, Table.rows);
+  int row = cache.row_of(name, Table.rows, site);
   if (row < 0) run.unrecognized_qualifier(Table.kind);
   run.push(answer_row(run, object, Table.rows[static_cast<std::size_t>(row)]));
 }

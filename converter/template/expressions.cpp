@@ -155,7 +155,7 @@ void interpreter::evaluate_variable(const variable& v, std::size_t frame) {
     case variable_kind::name: evaluate_name(v.resolved, v.name, frame); return;
     case variable_kind::qualified:
       evaluate_variable(*v.base, frame);
-      apply_qualifier(v.name);
+      apply_qualifier(v.name, v.qualifier);
       return;
     case variable_kind::subscripted: {
       evaluate_variable(*v.base, frame);
@@ -167,7 +167,7 @@ void interpreter::evaluate_variable(const variable& v, std::size_t frame) {
         // NEXT of the empty string is the empty string again: stop early.
         const template_value& top = stack_[stack_depth_ - 1];
         if (top.is_string() && !top.is_null_string() && top.text().empty()) break;
-        apply_qualifier(next_qualifier);
+        apply_qualifier(next_qualifier, v.qualifier);
       }
       return;
     }

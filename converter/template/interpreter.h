@@ -37,9 +37,10 @@ namespace kfo {
 
 class interpreter;
 
-// Answers one qualifier `name` for a present (non-null) subject of the
-// handler's kind: pushes exactly one value, or ends the run.
-using qualifier_handler = void (*)(interpreter& run, template_value& subject, std::string_view name);
+// Answers one qualifier `name`, written at `site`, for a present (non-null)
+// subject of the handler's kind: pushes exactly one value, or ends the run.
+using qualifier_handler = void (*)(interpreter& run, template_value& subject, std::string_view name,
+                                   qualifier_site& site);
 
 // Runs after every assignment that reaches a global variable the hook
 // watches, with the name and the value the variable now holds.
@@ -154,9 +155,9 @@ class interpreter {
   const template_value* find_global(std::string_view name) const;
 
   // Replaces the value on top of the stack by its qualifier `name`.
-  void apply_qualifier(std::string_view name);
+  void apply_qualifier(std::string_view name, qualifier_site& site);
   // Dispatches `name` on a value already taken from the stack.
-  void dispatch_qualifier(template_value& subject, std::string_view name);
+  void dispatch_qualifier(template_value& subject, std::string_view name, qualifier_site& site);
   // Pops a value and answers it as a condition.
   bool pop_condition();
   // The address of an object's page (the null string without a site).

@@ -5,7 +5,8 @@
 
 namespace kfo {
 
-void cross_reference_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+void cross_reference_qualifier(interpreter& run, template_value& subject, std::string_view name,
+                               qualifier_site& site) {
   link_view link = run.read_link(subject.object());
   if (equals_ignoring_case(name, "NEXT")) {
     run.push(template_value::reference(KIND_CROSS_REFERENCE, link.next));
@@ -15,7 +16,7 @@ void cross_reference_qualifier(interpreter& run, template_value& subject, std::s
   if (link.expected_kind < KIND_INDIVIDUAL || link.expected_kind > KIND_REPOSITORY)
     run.fatal_output_error("Attempt to resolve undefined cross-reference");
   template_value target = template_value::reference(link.expected_kind, link.target);
-  run.dispatch_qualifier(target, name);
+  run.dispatch_qualifier(target, name, site);
 }
 
 }  // namespace kfo

@@ -4,12 +4,13 @@
 
 #include <string_view>
 
+#include "qualifier_cache.h"
 #include "value.h"
 
 namespace kfo {
 
 class interpreter;
 
-void cross_reference_qualifier(interpreter& run, template_value& subject, std::string_view name);
+void cross_reference_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site);
 
 }  // namespace kfo

@@ -9,6 +9,13 @@
 // to case with the row's name for longer ones), so bytes at an address that
 // once held another name still find their own row; a name no row has is
 // never remembered and fails as before.
+//
+// qualifier_site: where a qualifier is written (the node of `x.name`, the
+// FIRST and NEXT of a for loop, the NEXT steps of a subscript). The name of
+// a site never changes, so the row it selected in one table holds for every
+// later use on a subject of that table's kind: the site keeps that row and
+// the cache that found it, and a use on a subject of the same kind answers
+// without looking at the name. A subject of another kind asks its own cache.
 #pragma once
 
 #include <algorithm>
@@ -23,8 +30,22 @@
 
 namespace kfo {
 
+struct qualifier_site {
+  const void* cache = nullptr;  // the qualifier_cache that found `row`
+  int row = -1;
+};
+
 class qualifier_cache {
  public:
+  // row_of(name, rows), remembered in `site` for its next use.
+  template <class Rows>
+  int row_of(std::string_view name, const Rows& rows, qualifier_site& site) {
+    if (site.cache == this) return site.row;
+    const int row = row_of(name, rows);
+    if (row >= 0) site = {this, row};
+    return row;
+  }
+
   // The index of the row of `rows` (an array or a span of rows, each with
   // a `name`) that `name` selects, or -1 when none does.
   template <class Rows>

@@ -125,7 +125,7 @@ struct fake_record {
   const fake_record* next;
 };
 
-void fake_family_qualifier(interpreter& run, template_value& subject, std::string_view name) {
+void fake_family_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site&) {
   const auto* record = static_cast<const fake_record*>(subject.object());
   if (equals_ignoring_case(name, "FIRST"))
     run.push(subject);

@@ -4,16 +4,16 @@
 
 namespace kfo {
 
-void interpreter::apply_qualifier(std::string_view name) {
+void interpreter::apply_qualifier(std::string_view name, qualifier_site& site) {
   template_value subject = pop();
-  dispatch_qualifier(subject, name);
+  dispatch_qualifier(subject, name, site);
 }
 
 // Kinds without qualifiers are refused by kind; an absent object of any
 // other kind warns and yields the empty value before its handler is asked,
 // so handlers see present objects only. A kind whose handler is not
 // installed knows no qualifier at all.
-void interpreter::dispatch_qualifier(template_value& subject, std::string_view name) {
+void interpreter::dispatch_qualifier(template_value& subject, std::string_view name, qualifier_site& site) {
   int kind = subject.kind();
   if (kind < KIND_STRING || kind >= kind_code_count || kind == KIND_OBJECT)
     fatal_output_error("Qualifier applied to value of incorrect type");
@@ -24,7 +24,7 @@ void interpreter::dispatch_qualifier(template_value& subject, std::string_view n
   }
   qualifier_handler handler = qualifier_handlers_[static_cast<std::size_t>(kind)];
   if (handler == nullptr) unrecognized_qualifier(subject.kind());
-  handler(*this, subject, name);
+  handler(*this, subject, name, site);
 }
 
 void interpreter::unrecognized_qualifier(kind_code kind) {

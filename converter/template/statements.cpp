@@ -111,11 +111,11 @@ void interpreter::execute_for(const for_statement& loop, std::size_t frame) {
   template_value cursor = pop();
   while (condition_of(cursor)) {
     push(cursor);
-    apply_qualifier(first_qualifier);
+    apply_qualifier(first_qualifier, loop.first);
     assign(loop.resolved, loop.loop_variable, frame);
     execute(loop.body, frame);
     push(std::move(cursor));
-    apply_qualifier(next_qualifier);
+    apply_qualifier(next_qualifier, loop.next);
     cursor = pop();
   }
 }

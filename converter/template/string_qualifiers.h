@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "qualifier_cache.h"
 #include "value.h"
 
 namespace kfo {
@@ -12,6 +13,6 @@ class interpreter;
 
 // The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER, and the
 // escapes ESCAPE_QUOTES, ESCAPE_FILENAME and ESCAPE_BARS.
-void string_qualifier(interpreter& run, template_value& subject, std::string_view name);
+void string_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site);
 
 }  // namespace kfo

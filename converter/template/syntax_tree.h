@@ -26,6 +26,7 @@
 #include <unordered_map>
 
 #include "name_resolution.h"
+#include "qualifier_cache.h"
 #include "value.h"
 
 namespace kfo {
@@ -57,6 +58,8 @@ struct variable {
   variable_kind kind = variable_kind::name;
   std::string name;
   mutable resolved_name resolved;  // of `name`, when kind is name
+  // The qualifier of kind qualified, the NEXT steps of kind subscripted.
+  mutable qualifier_site qualifier;
   const variable* base = nullptr;
   const expression* subscript = nullptr;
 };
@@ -149,6 +152,8 @@ struct while_statement {
 struct for_statement {
   std::string loop_variable;
   mutable resolved_name resolved;
+  mutable qualifier_site first;
+  mutable qualifier_site next;
   const expression* list = nullptr;
   const statement* body = nullptr;
 };
