@@ -152,13 +152,14 @@ TEST_F(absent_objects, one_written_qualifier_answers_each_kind_by_its_own_table)
   run.push(record("S1"));
   run.push(record("F1"));
   run.push(record("I1"));
-  run_result result = run_program(run,
-                                  "define id x { print x.xref \"/\" , }\n"
-                                  "define count x local n y { set n to 0 for y in x do set n to n + 1 end print n \"/\" , }\n"
-                                  "define main i f s {\n"
-                                  " id i ; id f ; id s ; id i ; id s ;\n"
-                                  " count \"a b c\" ; count i ; count \"d e\" ; count f ; print ;\n"
-                                  "}\n");
+  run_result result =
+      run_program(run,
+                  "define id x { print x.xref \"/\" , }\n"
+                  "define count x local n y { set n to 0 for y in x do set n to n + 1 end print n \"/\" , }\n"
+                  "define main i f s {\n"
+                  " id i ; id f ; id s ; id i ; id s ;\n"
+                  " count \"a b c\" ; count i ; count \"d e\" ; count f ; print ;\n"
+                  "}\n");
   EXPECT_EQ(result.output, "I1/F1/S1/I1/S1/3/3/2/1/\n");
   EXPECT_EQ(result.console, "");
 }

@@ -130,7 +130,8 @@ bool interpreter::values_equal(const template_value& left, const template_value&
 int interpreter::general_order(const template_value& left, const template_value& right) {
   if (left.kind() != right.kind()) fatal_output_error("Attempt to compare values of different type");
   if (!left.is_string()) fatal_output_error("Attempt to compare values not integers or strings");
-  if (left.is_null_string() || right.is_null_string()) fatal_output_error("Attempt to compare nonexistent string value");
+  if (left.is_null_string() || right.is_null_string())
+    fatal_output_error("Attempt to compare nonexistent string value");
   const int order = compare_bytes(left.text(), right.text());
   return (order > 0) - (order < 0);
 }

@@ -5,8 +5,7 @@
 
 namespace kfo {
 
-void cross_reference_qualifier(interpreter& run, template_value& subject, std::string_view name,
-                               qualifier_site& site) {
+void cross_reference_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site) {
   link_view link = run.read_link(subject.object());
   if (equals_ignoring_case(name, "NEXT")) {
     run.push(template_value::reference(KIND_CROSS_REFERENCE, link.next));

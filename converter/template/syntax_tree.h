@@ -93,7 +93,7 @@ enum class read_form : std::uint8_t { evaluated, number, name };
 struct expression {
   expression_kind kind = expression_kind::number;
   read_form form = read_form::evaluated;  // set by the parser
-  std::int16_t number = 0;  // the literal's 16-bit value; the interpreter widens it
+  std::int16_t number = 0;                // the literal's 16-bit value; the interpreter widens it
   std::string text;
   // The literal as a value: a number's from the parse on, a string's once
   // first used.
