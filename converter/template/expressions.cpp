@@ -78,7 +78,7 @@ void interpreter::evaluate_any(const expression& e, std::size_t frame) {
   }
 }
 
-[[gnu::always_inline]] inline void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
+void interpreter::evaluate_arithmetic(const expression& e, std::size_t frame) {
   std::int32_t result = with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
     return arithmetic(e.kind, left, right);
   });

@@ -305,7 +305,8 @@ class interpreter {
   // not pushed at all; reading one has no effect, so reading it again on
   // the stack when the other cannot changes nothing. Nothing runs between
   // the reading and the use, so the values read in place cannot change
-  // meanwhile.
+  // meanwhile. Always inlined, so that each operator gets its own copy
+  // with `use` compiled in.
   template <typename Use>
   [[gnu::always_inline]] auto with_operands(const expression& e, std::size_t frame, Use use) {
     if (stack_depth_ + 2 <= value_stack_size) {

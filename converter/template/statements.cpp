@@ -66,6 +66,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // Actuals are held last-first, so the first actual ends on top of the stack
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
+// Always inlined into execute: calls are what small routines do most.
 [[gnu::always_inline]] inline void interpreter::execute_call(const call_statement& call, std::size_t frame) {
   if (!call.callee_known) {
     call.callee = running_->find(call.routine);
