@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
               static_cast<long>(db.family_count), static_cast<long>(db.source_count), static_cast<long>(db.note_count));
   std::printf("read and build %.2f s, resolve %.2f s, warnings %zu\n", seconds(start, read), seconds(read, resolved),
               warnings);
-  std::printf("arena used %.1f MB, reserved %.1f MB, identifiers %zu\n", db.memory.used() / 1e6,
-              db.memory.reserved() / 1e6, db.xrefs.size());
+  std::printf("arena used %.1f MB, reserved %.1f MB, identifiers %zu\n", static_cast<double>(db.memory.used()) / 1e6,
+              static_cast<double>(db.memory.reserved()) / 1e6, db.xrefs.size());
   return 0;
 }
