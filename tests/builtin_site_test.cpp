@@ -518,6 +518,22 @@ TEST_F(BuiltinSite, OneSidedFamilyLinksKeepThePersonOnAnIndividualsPage) {
   EXPECT_NE(page("mustra.txt").find("\nI3.htm|DAY|"), std::string::npos);
 }
 
+// "@@" is no identifier: the person is reported and kept as one without
+// identifier, on a page of her own that the index reaches, in both styles.
+TEST_F(BuiltinSite, APersonWithAnEmptyIdentifierIsOnAPageTheIndexReaches) {
+  const std::string ged =
+      "0 HEAD\n0 @@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F1@\n0 @I2@ INDI\n1 NAME Bob /Lee/\n1 SEX M\n1 FAMS @F1@\n"
+      "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @@\n0 TRLR\n";
+  for (const char* family_groups : {"FAMILY_GROUPS=0", "FAMILY_GROUPS=1"}) {
+    SCOPED_TRACE(family_groups);
+    std::filesystem::remove_all(box.dir() / "html");
+    const run_result r = convert_one_page_each({"-D", family_groups}, ged);
+    EXPECT_NE(r.err.find("Missing/incorrect cross-reference ID in 'INDI' at GEDCOM line 2\n"), std::string::npos);
+    EXPECT_NE(page("persons.htm").find("<A HREF=\"~I1.htm\">Ann  LEE </A>"), std::string::npos);
+    EXPECT_NE(page("~I1.htm").find("Ann  LEE "), std::string::npos);
+  }
+}
+
 TEST_F(BuiltinSite, IncludeHooksAreNamedLikePagesAndStayInTheSite) {
   const std::string ged = "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @../../secret@ INDI\n1 NAME Bo /Lee/\n0 TRLR\n";
   std::filesystem::create_directories(box.dir() / "html");

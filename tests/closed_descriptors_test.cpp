@@ -39,5 +39,23 @@ TEST(ClosedDescriptors, ConsoleTextStaysOutOfThePages) {
   EXPECT_EQ(box.read("KFOERRS.TXT").find("Creating"), std::string::npos);
 }
 
+// A console read through a pipe that its reader closes early (kfo file.ged
+// 2>&1 | head -1) loses the rest of the messages, not the site.
+TEST(ClosedDescriptors, ConsoleClosedEarlyStillWritesTheSite) {
+  kfo_sandbox box;
+  std::string gedcom = "0 HEAD\n";
+  for (int i = 1; i <= 3000; ++i)
+    gedcom += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Ann" + std::to_string(i) + " /Lee/\n";
+  box.write("family.ged", gedcom + "0 TRLR\n");
+  const std::string command = "cd '" + box.dir().string() +
+                              "' && { timeout -k 10 120 '" KFO_EXECUTABLE
+                              "' family.ged 2>&1; echo $? > status; } | head -c 1 > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(box.read("status"), "0\n");
+  EXPECT_TRUE(box.exists("html/persons.htm"));
+  EXPECT_TRUE(box.exists("html/mustra.txt"));
+  EXPECT_NE(box.read("html/mustra.txt").find("Ann3000 "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kfo_test

@@ -85,7 +85,8 @@ std::vector<bad_file> bad_files() {
        "0 INDI\n1 NAME A /B/\n0 INDI\n0 FAM\n1 HUSB @I1@\n0 SOUR\n0 NOTE x\n0 REPO\n0 SUBM\n0 OBJE\n",
        "Processed 10 GEDCOM lines, 2 individuals, 1 families, 1 sources, 1 notes\n", undefined("I1", 5)},
       {"empty identifiers", "0 @@ INDI\n0 @F1@ FAM\n1 HUSB @@\n1 WIFE @\n1 CHIL @@x\n0 @I2@ INDI\n1 FAMS @@\n",
-       "Processed 7 GEDCOM lines, 2 individuals, 1 families\n", wrong_kind("", 7) + undefined("x", 5)},
+       "Processed 7 GEDCOM lines, 2 individuals, 1 families\n",
+       missing_id("INDI", 1) + undefined("", 7) + undefined("x", 5) + undefined("", 4) + undefined("", 3)},
       {"one identifier on records of every kind",
        "0 @X1@ INDI\n0 @X1@ FAM\n0 @X1@ SOUR\n0 @X1@ NOTE n\n0 @F1@ FAM\n1 HUSB @X1@\n1 CHIL @X1@\n"
        "0 @I2@ INDI\n1 FAMS @X1@\n1 FAMC @F1@\n0 @i2@ INDI\n0 @I2@ INDI\n",

@@ -1,6 +1,7 @@
 #include "builders.h"
 
 #include "reporter.h"
+#include "xref_table.h"
 
 namespace kfo {
 
@@ -25,6 +26,15 @@ gedcom_line builder::hold(const gedcom_node& node) {
                    std::string_view(text.data() + xref_length, node.value_length)};
   reader_.discard_line();
   return line;
+}
+
+const char* builder::keep_xref(const gedcom_line& line) {
+  if (!line.has_xref) return nullptr;
+  if (line.xref.empty()) {
+    report_missing_xref(line.tag != nullptr ? line.tag->tag : "", line.number);
+    return nullptr;
+  }
+  return db.memory.copy_beside_objects(line.xref);
 }
 
 text_pool::entry* builder::shared_entry(std::string_view text) {

@@ -65,10 +65,10 @@ class builder {
   }
 
   const char* keep(std::string_view text) { return db.memory.copy(text); }
-  // The identifier of the record just made, or nullptr without one.
-  const char* keep_xref(const gedcom_line& line) {
-    return line.has_xref ? db.memory.copy_beside_objects(line.xref) : nullptr;
-  }
+  // The identifier of the record just made, or nullptr without one. "@@"
+  // names nothing: it is reported, and the record has no identifier, as
+  // if the line had none (nothing can link to it).
+  const char* keep_xref(const gedcom_line& line);
   // For texts that recur across a file (places, surnames): stored once.
   const char* keep_shared(std::string_view text);
   // The pool entry of such a text, or nullptr for a text too long to pool.

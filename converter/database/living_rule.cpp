@@ -39,6 +39,19 @@ life_dates find_life_dates(const individual_record& person) {
   return dates;
 }
 
+bool born_since(const date_value& birth, int year) {
+  // Either end of the birth date counts: BEF 1925 has only an end.
+  return packed_year(birth.start) >= year || packed_year(birth.end) >= year;
+}
+
+bool has_death_event(const individual_record& person) {
+  tag_group* events = find_category_cell(person.groups, KIND_EVENT);
+  for (auto* event = events != nullptr ? events->first_item<event_structure>() : nullptr; event != nullptr;
+       event = event->next)
+    if (event->tag->code == TAG_DEAT || event->tag->code == TAG_BURI) return true;
+  return false;
+}
+
 }  // namespace
 
 void check_living_note(individual_record& person, note_structure& note) {
@@ -53,15 +66,23 @@ void apply_living_rule(database& db, individual_record& person) {
   life_dates dates = find_life_dates(person);
   if (dates.birth == nullptr) return;
   if (dates.death != nullptr && settings.living_ignore_death == 0) return;
-  // Either end of the birth date counts: BEF 1925 has only an end.
-  int cutoff = settings.living_cutoff_year;
-  if (packed_year(dates.birth->start) < cutoff && packed_year(dates.birth->end) < cutoff) return;
+  if (!born_since(*dates.birth, settings.living_cutoff_year)) return;
   auto* note = db.memory.make<note_structure>();
   note->serial = db.next_structure_serial();
   auto* text = db.memory.make<text_structure>();
   text->text = db.memory.copy(settings.living_note.value_or(std::string()));
   append_item(tag_cell(db.memory, note->groups, TAG_TEXT, KIND_TEXT), text);
   person.living = note;
+}
+
+std::int32_t count_unmarked_born_since(const database& db, int from_year) {
+  std::int32_t count = 0;
+  for (const individual_record* person = db.individuals.first; person != nullptr; person = person->next) {
+    if (person->living != nullptr) continue;
+    const life_dates dates = find_life_dates(*person);
+    if (dates.birth != nullptr && born_since(*dates.birth, from_year) && !has_death_event(*person)) ++count;
+  }
+  return count;
 }
 
 }  // namespace kfo

@@ -4,6 +4,8 @@
 // so the options must be set before reading.
 #pragma once
 
+#include <cstdint>
+
 #include "records.h"
 
 namespace kfo {
@@ -15,5 +17,11 @@ void check_living_note(individual_record& person, note_structure& note);
 // After the last sub-line of a person: the cutoff rule, which marks the
 // person with a new note holding LIVING_NOTE.
 void apply_living_rule(database& db, individual_record& person);
+
+// The persons shown with their details who may well be alive: not marked
+// living, born (or christened, as the cutoff rule reads the dates) in or
+// after `from_year`, and without a death or burial of any kind. The run
+// warns about them while the cutoff rule is off.
+std::int32_t count_unmarked_born_since(const database& db, int from_year);
 
 }  // namespace kfo

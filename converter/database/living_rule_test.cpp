@@ -1,6 +1,7 @@
 #include <string>
 
 #include "database_fixture.h"
+#include "living_rule.h"
 
 namespace kfo {
 namespace {
@@ -158,6 +159,23 @@ TEST_F(database_test, an_explicit_mark_stops_the_cutoff_rule) {
   ASSERT_NE(person.living, nullptr);
   EXPECT_EQ(person.living, find_tag_cell(person.groups, TAG_NOTE)->first_item<cross_reference>()->target);
   EXPECT_EQ(db.structure_serial, 1);
+}
+
+// Who counts as shown with details though perhaps alive: the birth reading
+// of the cutoff rule, with any death or burial, dated or not, as a death.
+TEST_F(database_test, unmarked_persons_born_since_a_year_without_any_death) {
+  read(
+      "0 @A@ INDI\n1 BIRT\n2 DATE 1930\n"                  // counted
+      "0 @B@ INDI\n1 BIRT\n2 DATE 1926\n"                  // counted: the year itself
+      "0 @C@ INDI\n1 BIRT\n2 DATE 1925\n"                  // born before
+      "0 @D@ INDI\n1 BIRT\n2 DATE 1950\n1 DEAT Y\n"        // an undated death is a death here
+      "0 @E@ INDI\n1 BIRT\n2 DATE 1950\n1 BURI\n"          // so is a burial
+      "0 @F@ INDI\n1 CHR\n2 DATE BEF 1940\n"               // christened, end of the range counts
+      "0 @G@ INDI\n1 BIRT\n2 DATE 1960\n1 NOTE !LIVING\n"  // hidden already
+      "0 @H@ INDI\n1 OCCU Baker\n");                       // no birth date
+  EXPECT_EQ(count_unmarked_born_since(db, 1926), 3);
+  EXPECT_EQ(count_unmarked_born_since(db, 1931), 1);
+  EXPECT_EQ(count_unmarked_born_since(db, 1941), 0);
 }
 
 }  // namespace

@@ -103,9 +103,13 @@ cross_reference* make_link(database& db, std::string_view value, const char* tag
     link->id = db.memory.copy(id);
     db.xrefs.push_pending(link);
   } else {
-    report().warn(format(missing_id_message, tag_text, static_cast<long>(line_number)));
+    report_missing_xref(tag_text, line_number);
   }
   return link;
+}
+
+void report_missing_xref(const char* tag_text, std::int32_t line_number) {
+  report().warn(format(missing_id_message, tag_text, static_cast<long>(line_number)));
 }
 
 cross_reference* make_resolved_link(database& db, std::int16_t kind, const void* target) {

@@ -69,6 +69,9 @@ xref_lookup lookup_xref(const database& db, std::string_view identifier);
 cross_reference* make_link(database& db, std::string_view value, const char* tag_text, std::int32_t line_number,
                            std::int16_t expected_kind);
 
+// "Missing/incorrect cross-reference ID in '<tag>' at GEDCOM line <n>".
+void report_missing_xref(const char* tag_text, std::int32_t line_number);
+
 // A link already resolved, without identifier (inline notes).
 cross_reference* make_resolved_link(database& db, std::int16_t kind, const void* target);
 

@@ -108,6 +108,24 @@ family "F1"
 )",
      "Undefined cross-reference ID: 'I1' at GEDCOM line 3\n"},
 
+    // "@@" is no identifier: the record has none (it is said where), so
+    // links made of it reach nothing, as without such a record.
+    {"an_empty_identifier_names_nothing",
+     R"(0 @@ INDI
+1 FAMC @F1@
+0 @F1@ FAM
+1 CHIL @@
+)",
+     R"(counts individuals=1 families=1 sources=0 notes=0 serial=0
+individual -
+  famc: link family "F1" line 2 -> family "F1"
+family "F1"
+  CHIL:
+    item: link individual "" line 4 -> empty
+)",
+     "Missing/incorrect cross-reference ID in 'INDI' at GEDCOM line 1\n"
+     "Undefined cross-reference ID: '' at GEDCOM line 4\n"},
+
 };
 
 class cross_references : public dump_test {};

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include "converter_run.h"
@@ -22,6 +23,10 @@ int convert(void* data) {
 
 int main(int argc, char** argv) {
   kfo::keep_standard_descriptors_open();
+  // A console that goes away (kfo file.ged | head) must not end the run:
+  // the site is the work, the console only follows it. Writes to a closed
+  // pipe then fail quietly instead of killing the process.
+  std::signal(SIGPIPE, SIG_IGN);
   command_line line{argc, argv};
   return kfo::run_on_large_stack(convert, &line);
 }

@@ -100,6 +100,26 @@ TEST_F(bad_input_test, a_megabyte_line_without_line_end_or_spaces) {
   EXPECT_EQ(console_, "t.ged: 1: Malformed GEDCOM line ignored\n");
 }
 
+// A line past the 64 MiB bound is reported with its number and skipped,
+// whether it ends with a line feed, at the end of the file or in a run of
+// zero bytes; the lines around it read as usual.
+TEST_F(bad_input_test, a_line_beyond_64_mib_is_reported_and_skipped) {
+  const std::size_t bound = std::size_t{64} << 20;
+  const std::string at_bound = "1 NOTE " + std::string(bound - 8, 'x') + "\n";
+  ASSERT_EQ(at_bound.size(), bound);
+  const std::string beyond = "1 NOTE " + std::string(bound, 'x') + "\n";
+  const std::string file =
+      "0 HEAD\n" + beyond + "1 NOTE after\n" + at_bound + "0 TRLR\n" + std::string(bound + 1, '\0');
+  const std::string walked = walk_bytes(file);
+  const std::string head = "1: 0 - HEAD []\n3: 1 - NOTE [after]\n4: 1 - NOTE [xxx";
+  EXPECT_EQ(walked.substr(0, head.size()), head);
+  EXPECT_EQ(walked.size(), head.size() - 3 + bound - 8 + 2 + 15);
+  EXPECT_EQ(walked.substr(walked.size() - 15), "5: 0 - TRLR []\n");
+  EXPECT_EQ(console_,
+            "t.ged: 2: Line longer than 64 MiB -- line ignored\n"
+            "t.ged: 6: Line longer than 64 MiB -- line ignored\n");
+}
+
 TEST_F(bad_input_test, zero_bytes_end_the_line_text) {
   using namespace std::string_literals;
   std::string file = "0 HEAD\0\0\n\0\n0 @I1\0@ INDI\n1 NAME a\0b\n0\0 TRLR\n0 TRLR\n"s;

@@ -19,12 +19,18 @@ constexpr const char* non_terminated_message = "Non-terminated cross-reference -
 constexpr const char* no_tag_message = "Ignored GEDCOM line with no tag\n";
 constexpr const char* level_jump_message = "Level number increased by more than one\n";
 constexpr const char* read_error_message = "Error reading GEDCOM file\n";
+constexpr const char* too_long_message = "Line longer than 64 MiB -- line ignored\n";
 
 // Digits beyond this many no longer change the level: any such level is
 // far above every cursor, so the level check drops the line.
 constexpr std::int32_t level_saturation = 1000000;
 
 constexpr std::size_t first_raw_size = 4;
+
+// Far beyond any line a genealogy program writes, even where a format
+// leaves lines unbounded; a longer one (noise, /dev/zero) is read past
+// without being held, so that memory stays bounded whatever the input.
+constexpr std::size_t longest_line = std::size_t{64} << 20;
 
 char* skip_spaces(char* p, const char* end) {
   while (p < end && *p == ' ') ++p;
@@ -63,6 +69,9 @@ struct line_reader::impl {
   std::size_t raw_size = 0;
 
   bool has_pending = false;
+  // The raw line last read went past longest_line; its bytes beyond the
+  // bound were dropped.
+  bool line_too_long = false;
   gedcom_node pending;
   std::size_t xref_length = 0;
 
@@ -96,6 +105,7 @@ struct line_reader::impl {
   // One raw line through the input filter, its line feed included and a
   // zero behind it; 0 when there is none.
   std::size_t read_raw_line() {
+    line_too_long = false;
     if (source == nullptr || source->at_end() || source->failed()) return 0;
     std::size_t length = 0;
     for (;;) {
@@ -124,7 +134,10 @@ struct line_reader::impl {
         }
         bool line_feed = stop < end && *stop == '\n';
         std::size_t count = static_cast<std::size_t>(stop - begin) + (line_feed ? 1 : 0);
-        if (count != 0) {
+        if (count != 0 && length + count > longest_line) {
+          line_too_long = true;
+          source->skip(count);
+        } else if (count != 0) {
           make_room(length, count);
           if (passing == input_filter::pass_through::translated) {
             const code_page_table& table = filter.code_page();
@@ -141,6 +154,11 @@ struct line_reader::impl {
       }
       int c = filter.next(*source);
       if (c < 0) break;
+      if (c == '\n' && line_too_long) break;
+      if (length + 1 > longest_line) {
+        line_too_long = true;
+        continue;
+      }
       make_room(length, 1);
       raw[length++] = static_cast<char>(c);
       if (c == '\n') break;
@@ -205,7 +223,7 @@ void line_reader::parse_until_pending() {
     in.xref_length = 0;
 
     std::size_t raw_length = in.read_raw_line();
-    if (raw_length == 0) {
+    if (raw_length == 0 && !in.line_too_long) {
       if (in.source != nullptr && in.source->failed()) warn_line(read_error_message);
       node.line_number = line_number_;
       node.level = -1;
@@ -217,6 +235,10 @@ void line_reader::parse_until_pending() {
     if (lines_read_ % 1000 == 0) report().progress(format("Read %ld GEDCOM lines", static_cast<long>(lines_read_)));
     line_number_ = wrap32(static_cast<std::int64_t>(line_number_) + 1);
     node.line_number = line_number_;
+    if (in.line_too_long) {
+      warn_line(too_long_message);
+      continue;
+    }
 
     // The text ends at the first line end or zero byte. Every filter turns
     // carriage returns into line feeds, and a line feed ends the raw line,
