@@ -1,8 +1,10 @@
 // The three dialogs as data: for each control its id, kind, text and
-// rectangle in dialog units, plus the dialog's caption, size and font.
-// One builder lays any of them out.
+// rectangle in dialog units, and the option it edits, plus the dialog's
+// caption, size and font. One builder lays any of them out; the option
+// dialogs show and store the options by the rows alone.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace kinfolio {
@@ -27,11 +29,29 @@ struct dialog_rect {
 
 inline constexpr int no_id = -1;
 
+// How a control edits the option its row names.
+enum class option_use : std::uint8_t {
+  none,
+  number,  // edit field: an unsigned decimal number up to 65535; other texts leave the option
+  text,    // edit field: the option as a string; an empty field removes it
+  word,    // radio button: stores its choice as a string; with none checked the option stays
+  flag,    // radio button: stores its choice, "0" or "1", as an integer; a non-zero value checks "1", any other "0"
+  on_off,  // check box: 1 or 0, but a checked box adds no option, so that the converter's default, 1, applies
+};
+
+struct option_link {
+  option_use use = option_use::none;
+  const char* name = nullptr;    // the option variable
+  const char* choice = nullptr;  // a radio button: the value it stands for
+  bool when_absent = false;      // a word button: checked when the table lacks the option
+};
+
 struct control_template {
   int id;
   control_kind kind;
   const char* text;
   dialog_rect rect;
+  option_link option = {};
 };
 
 struct dialog_template {
@@ -71,16 +91,37 @@ inline constexpr int destination = 1019;
 
 namespace more_ids {
 inline constexpr int ok = 1004;
-inline constexpr int family_group_sheet = 1040;
-inline constexpr int individuals = 1041;
+inline constexpr int files_per_directory = 1019;
+inline constexpr int individuals_per_file = 1020;
+inline constexpr int number_of_directories = 1021;
+inline constexpr int sources_per_file = 1022;
+inline constexpr int surname_width = 1023;
+inline constexpr int index_width = 1024;
+inline constexpr int pedigree_depth = 1025;
+inline constexpr int notes_per_file = 1026;
+inline constexpr int output_individuals = 1027;
+inline constexpr int output_index = 1028;
+inline constexpr int output_sources = 1029;
+inline constexpr int output_notes = 1030;
+inline constexpr int cont_means_break = 1031;
+inline constexpr int stable_filenames = 1032;
+inline constexpr int output_mustra = 1033;
 inline constexpr int case_lower = 1034;
 inline constexpr int case_upper = 1035;
 inline constexpr int case_none = 1036;
 inline constexpr int language = 1037;
+inline constexpr int upper_case_surnames = 1038;
+inline constexpr int family_group_sheet = 1040;
+inline constexpr int individuals = 1041;
+inline constexpr int output_style = 1043;
+inline constexpr int case_fold_links = 1044;
 }  // namespace more_ids
 
 const dialog_template& main_dialog_template();   // KF_DIALOG
 const dialog_template& edit_options_template();  // KF_OPTS
 const dialog_template& more_options_template();  // KF_OPTS1
+
+// The row of the control with this id, or none.
+const control_template* control_row(const dialog_template& layout, int id);
 
 }  // namespace kinfolio

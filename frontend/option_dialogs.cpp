@@ -7,42 +7,6 @@
 namespace kinfolio {
 namespace {
 
-struct field_option {
-  int id;
-  std::string_view name;
-};
-
-constexpr field_option edit_fields[] = {
-    {edit_ids::output_program, "OUTPUT_PROGRAM"},
-    {edit_ids::destination, "DESTINATION_DIRECTORY"},
-    {edit_ids::homepage, "HOMEPAGE"},
-    {edit_ids::mailto, "MAILTO"},
-};
-
-constexpr field_option number_fields[] = {
-    {1019, "FILES_PER_DIRECTORY"}, {1020, "INDIVIDUALS_PER_FILE"}, {1021, "NUMBER_OF_DIRECTORIES"},
-    {1022, "SOURCES_PER_FILE"},    {1023, "SURNAME_WIDTH"},        {1024, "INDEX_WIDTH"},
-    {1025, "PEDIGREE_DEPTH"},      {1026, "NOTES_PER_FILE"},
-};
-
-constexpr field_option switches[] = {
-    {1028, "GENERATE_INDEX"},   {1029, "GENERATE_SOURCES"},     {1030, "GENERATE_NOTES"},
-    {1033, "GENERATE_MUSTRA"},  {1027, "GENERATE_INDIVIDUALS"}, {1032, "STABLE_FILENAMES"},
-    {1031, "CONT_MEANS_BREAK"}, {1038, "UPPER_CASE_SURNAMES"},
-};
-
-struct case_button {
-  int id;
-  std::string_view value;
-};
-
-constexpr case_button case_buttons[] = {
-    {more_ids::case_upper, "UPPER"}, {more_ids::case_lower, "LOWER"}, {more_ids::case_none, "NONE"}};
-
-constexpr std::string_view case_fold_option = "CASE_FOLD_LINKS";
-constexpr std::string_view family_groups_option = "FAMILY_GROUPS";
-constexpr std::string_view language_option = "LANGUAGE";
-
 bool present(const option_table& table, std::string_view name) {
   return table.get_integer(name) || table.get_string(name);
 }
@@ -50,6 +14,71 @@ bool present(const option_table& table, std::string_view name) {
 // An empty text removes the option.
 void store_text(option_table& table, std::string_view name, const std::string& text) {
   table.set_option(name, text.empty() ? std::nullopt : std::optional<std::string_view>(text));
+}
+
+bool stands_for_on(const option_link& option) { return std::string_view(option.choice) != "0"; }
+
+// Each control that edits an option shows the option's value in the table.
+void show_options(built_dialog& dialog, const option_table& table) {
+  for (const control_template& c : dialog.layout().controls) {
+    const option_link& option = c.option;
+    switch (option.use) {
+      case option_use::none: break;
+      case option_use::number:
+        // A number shows as the unsigned 16-bit number the converter reads.
+        if (auto number = table.get_integer(option.name))
+          dialog.field(c.id)->setText(QString::number(static_cast<std::uint16_t>(*number)));
+        break;
+      case option_use::text:
+        if (auto text = table.get_string(option.name)) dialog.set_field_text(c.id, *text);
+        break;
+      case option_use::word:
+        dialog.button(c.id)->setChecked(present(table, option.name) ? table.get_string(option.name) == option.choice
+                                                                    : option.when_absent);
+        break;
+      case option_use::flag:
+        dialog.button(c.id)->setChecked((table.get_integer(option.name).value_or(0) != 0) == stands_for_on(option));
+        break;
+      case option_use::on_off: dialog.button(c.id)->setChecked(table.get_integer(option.name).value_or(1) != 0); break;
+    }
+  }
+}
+
+void store_option(const built_dialog& dialog, const control_template& c, option_table& table) {
+  const option_link& option = c.option;
+  switch (option.use) {
+    case option_use::none: break;
+    case option_use::number:
+      if (auto number = unsigned_number(dialog.field_text(c.id))) table.set_option(option.name, *number);
+      break;
+    case option_use::text: store_text(table, option.name, dialog.field_text(c.id)); break;
+    case option_use::word:
+      if (dialog.button(c.id)->isChecked())
+        table.set_option(option.name, std::optional<std::string_view>(option.choice));
+      break;
+    case option_use::flag:
+      if (dialog.button(c.id)->isChecked()) table.set_option(option.name, stands_for_on(option) ? 1 : 0);
+      break;
+    case option_use::on_off: {
+      // A switch that the table lacks stays out of it while it is on, so
+      // the converter's own default applies.
+      bool on = dialog.button(c.id)->isChecked();
+      if (present(table, option.name) || !on) table.set_option(option.name, on ? 1 : 0);
+      break;
+    }
+  }
+}
+
+// The controls store their options one use after the other: a new option
+// takes the next free slot, so this order is the order in which the files
+// list the options that a dialog adds.
+constexpr option_use store_order[] = {option_use::number, option_use::text, option_use::word, option_use::flag,
+                                      option_use::on_off};
+
+void store_options(const built_dialog& dialog, option_table& table) {
+  for (option_use use : store_order)
+    for (const control_template& c : dialog.layout().controls)
+      if (c.option.use == use) store_option(dialog, c, table);
 }
 
 }  // namespace
@@ -69,8 +98,7 @@ std::optional<std::int32_t> unsigned_number(const std::string& text) {
 
 edit_options_dialog::edit_options_dialog(option_table& table, ui_services& ui, QWidget* parent)
     : built_dialog(edit_options_template(), parent), table_(table), ui_(ui) {
-  for (const auto& f : edit_fields)
-    if (auto text = table_.get_string(f.name)) set_field_text(f.id, *text);
+  show_options(*this, table_);
   connect(button(edit_ids::browse), &QAbstractButton::clicked, this, [this] { browse(); });
   connect(button(edit_ids::more_options), &QAbstractButton::clicked, this, [this] {
     more_options_dialog more(table_, this);
@@ -80,53 +108,28 @@ edit_options_dialog::edit_options_dialog(option_table& table, ui_services& ui, Q
 }
 
 void edit_options_dialog::browse() {
-  QString initial = QString::fromStdString(table_.get_string("OUTPUT_PROGRAM").value_or(""));
+  const char* output_program = control_row(layout(), edit_ids::output_program)->option.name;
+  QString initial = QString::fromStdString(table_.get_string(output_program).value_or(""));
   std::optional<QString> chosen = ui_.open_file(this, output_program_filters(), initial);
   if (!chosen) return;
   std::string path = chosen->toStdString();
-  store_text(table_, "OUTPUT_PROGRAM", path);
+  store_text(table_, output_program, path);
   set_field_text(edit_ids::output_program, path);
 }
 
 void edit_options_dialog::store_and_close() {
-  for (const auto& f : edit_fields) store_text(table_, f.name, field_text(f.id));
+  store_options(*this, table_);
   accept();
 }
 
 more_options_dialog::more_options_dialog(option_table& table, QWidget* parent)
     : built_dialog(more_options_template(), parent), table_(table) {
-  // A number shows as the unsigned 16-bit number the converter reads.
-  for (const auto& f : number_fields)
-    if (auto number = table_.get_integer(f.name))
-      field(f.id)->setText(QString::number(static_cast<std::uint16_t>(*number)));
-  if (auto language = table_.get_string(language_option)) set_field_text(more_ids::language, *language);
-
-  std::optional<std::string> case_fold = table_.get_string(case_fold_option);
-  bool case_fold_present = present(table_, case_fold_option);
-  for (const auto& b : case_buttons)
-    button(b.id)->setChecked(case_fold_present ? case_fold == b.value : b.value == "NONE");
-
-  bool family_groups = table_.get_integer(family_groups_option).value_or(0) != 0;
-  button(family_groups ? more_ids::family_group_sheet : more_ids::individuals)->setChecked(true);
-
-  for (const auto& s : switches) button(s.id)->setChecked(table_.get_integer(s.name).value_or(1) != 0);
-
+  show_options(*this, table_);
   connect(button(more_ids::ok), &QAbstractButton::clicked, this, [this] { store_and_close(); });
 }
 
 void more_options_dialog::store_and_close() {
-  for (const auto& f : number_fields)
-    if (auto number = unsigned_number(field_text(f.id))) table_.set_option(f.name, *number);
-  store_text(table_, language_option, field_text(more_ids::language));
-  for (const auto& b : case_buttons)
-    if (button(b.id)->isChecked()) table_.set_option(case_fold_option, std::optional<std::string_view>(b.value));
-  table_.set_option(family_groups_option, button(more_ids::family_group_sheet)->isChecked() ? 1 : 0);
-  // A switch that the table lacks stays out of it while it is on, so the
-  // converter's own default applies.
-  for (const auto& s : switches) {
-    bool on = button(s.id)->isChecked();
-    if (present(table_, s.name) || !on) table_.set_option(s.name, on ? 1 : 0);
-  }
+  store_options(*this, table_);
   accept();
 }
 

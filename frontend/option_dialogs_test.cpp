@@ -2,6 +2,7 @@
 #include "option_dialogs.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,7 +30,36 @@ QList<int> checked(built_dialog& d, std::initializer_list<int> ids) {
   return on;
 }
 
-constexpr int check_boxes[] = {1027, 1028, 1029, 1030, 1031, 1032, 1033, 1038};
+constexpr int check_boxes[] = {more_ids::output_individuals, more_ids::output_index,       more_ids::output_sources,
+                               more_ids::output_notes,       more_ids::cont_means_break,   more_ids::stable_filenames,
+                               more_ids::output_mustra,      more_ids::upper_case_surnames};
+// The field that a label names: the nearest on its right at its height, or
+// else the nearest below it.
+QLineEdit* labelled_field(built_dialog& d, const char* label_text) {
+  QLabel* label = nullptr;
+  for (QLabel* l : d.findChildren<QLabel*>())
+    if (l->text() == QLatin1String(label_text)) label = l;
+  if (!label) return nullptr;
+  const QRect l = label->geometry();
+  QLineEdit* beside = nullptr;
+  QLineEdit* below = nullptr;
+  for (QLineEdit* f : d.findChildren<QLineEdit*>()) {
+    const QRect r = f->geometry();
+    if (r.left() > l.right() && r.top() <= l.bottom() && r.bottom() >= l.top()) {
+      if (!beside || r.left() < beside->geometry().left()) beside = f;
+    } else if (r.top() > l.bottom() && r.left() <= l.right() && r.right() >= l.left()) {
+      if (!below || r.top() < below->geometry().top()) below = f;
+    }
+  }
+  return beside ? beside : below;
+}
+
+QAbstractButton* button_with_text(built_dialog& d, const char* text) {
+  for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+    if (b->text() == QLatin1String(text)) return b;
+  return nullptr;
+}
+
 const std::initializer_list<int> case_ids = {more_ids::case_upper, more_ids::case_lower, more_ids::case_none};
 const std::initializer_list<int> style_ids = {more_ids::individuals, more_ids::family_group_sheet};
 
@@ -139,16 +169,16 @@ class OptionDialogsTest : public QObject {
     table.set_option("GENERATE_NOTES", 5);
     table.set_option("STABLE_FILENAMES", text("0"));
     more_options_dialog d(table, nullptr);
-    QCOMPARE(d.field(1024)->text(), QStringLiteral("28"));
-    QCOMPARE(d.field(1023)->text(), QString());
-    QCOMPARE(d.field(1025)->text(), QStringLiteral("65535"));
-    QCOMPARE(d.field(1026)->text(), QStringLiteral("4464"));
-    QCOMPARE(d.field(1019)->text(), QString());
+    QCOMPARE(d.field(more_ids::index_width)->text(), QStringLiteral("28"));
+    QCOMPARE(d.field(more_ids::surname_width)->text(), QString());
+    QCOMPARE(d.field(more_ids::pedigree_depth)->text(), QStringLiteral("65535"));
+    QCOMPARE(d.field(more_ids::notes_per_file)->text(), QStringLiteral("4464"));
+    QCOMPARE(d.field(more_ids::files_per_directory)->text(), QString());
     QCOMPARE(d.field(more_ids::language)->text(), QStringLiteral("Dutch"));
     QList<int> unchecked;
     for (int id : check_boxes)
       if (!d.button(id)->isChecked()) unchecked << id;
-    QCOMPARE(unchecked, QList<int>{1028});
+    QCOMPARE(unchecked, QList<int>{more_ids::output_index});
   }
 
   void more_options_ok_stores_by_the_rules_of_each_control() {
@@ -163,15 +193,15 @@ class OptionDialogsTest : public QObject {
     table.set_option("GENERATE_SOURCES", text("yes"));
     more_options_dialog d(table, nullptr);
     d.show();
-    type(d, 1024, QStringLiteral("30"));     // string replaced by the integer
-    type(d, 1022, QStringLiteral("abc"));    // left as it was
-    type(d, 1019, QStringLiteral("0"));      // 0 is a number
-    type(d, 1026, QStringLiteral("65536"));  // too big: left as it was
-    type(d, 1020, QStringLiteral("65535"));
-    type(d, 1021, QStringLiteral(" 12"));
+    type(d, more_ids::index_width, QStringLiteral("30"));         // string replaced by the integer
+    type(d, more_ids::sources_per_file, QStringLiteral("abc"));   // left as it was
+    type(d, more_ids::files_per_directory, QStringLiteral("0"));  // 0 is a number
+    type(d, more_ids::notes_per_file, QStringLiteral("65536"));   // too big: left as it was
+    type(d, more_ids::individuals_per_file, QStringLiteral("65535"));
+    type(d, more_ids::number_of_directories, QStringLiteral(" 12"));
     type(d, more_ids::language, QString());
-    click(d, 1030);  // Output notes on again
-    click(d, 1038);  // Upper-case surnames off
+    click(d, more_ids::output_notes);  // on again
+    click(d, more_ids::upper_case_surnames);
     click(d, more_ids::family_group_sheet);
     click(d, more_ids::ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -194,7 +224,7 @@ class OptionDialogsTest : public QObject {
     option_table table;
     more_options_dialog d(table, nullptr);
     d.show();
-    click(d, 1028);
+    click(d, more_ids::output_index);
     click(d, more_ids::ok);
     // The two radio groups always store their checked button.
     QCOMPARE(options_template_text(table),
@@ -222,12 +252,78 @@ class OptionDialogsTest : public QObject {
     QCOMPARE(table.get_string("CASE_FOLD_LINKS"), "UPPER");
   }
 
+  // Each control found by the text the user reads beside it or on it, and
+  // the option it must edit: a row that names the wrong option fails here.
+  void each_control_edits_the_option_its_text_names() {
+    const std::pair<const char*, const char*> strings[] = {
+        {"Output Program:", "OUTPUT_PROGRAM"},
+        {"Target Directory:", "DESTINATION_DIRECTORY"},
+        {"Home page URL:", "HOMEPAGE"},
+        {"Mail-to address:", "MAILTO"},
+    };
+    option_table table;
+    scripted_services ui;
+    edit_options_dialog edit(table, ui, nullptr);
+    edit.show();
+    for (auto [label, option] : strings) {
+      QLineEdit* field = labelled_field(edit, label);
+      QVERIFY2(field, label);
+      QTest::keyClicks(field, QString::fromLatin1(option).toLower());
+    }
+    QTest::mouseClick(button_with_text(edit, "OK"), Qt::LeftButton);
+    for (auto [label, option] : strings) QCOMPARE(table.get_string(option), QByteArray(option).toLower().toStdString());
+
+    const std::pair<const char*, const char*> numbers[] = {
+        {"Files per directory:", "FILES_PER_DIRECTORY"},
+        {"Individuals per file:", "INDIVIDUALS_PER_FILE"},
+        {"Number of directories:", "NUMBER_OF_DIRECTORIES"},
+        {"Sources per file:", "SOURCES_PER_FILE"},
+        {"Surname index width:", "SURNAME_WIDTH"},
+        {"Indiv. index width:", "INDEX_WIDTH"},
+        {"Pedigree depth:", "PEDIGREE_DEPTH"},
+        {"Notes per file:", "NOTES_PER_FILE"},
+    };
+    const std::pair<const char*, const char*> switches[] = {
+        {"Output index", "GENERATE_INDEX"},
+        {"Output sources", "GENERATE_SOURCES"},
+        {"Output notes", "GENERATE_NOTES"},
+        {"Output MUSTRA", "GENERATE_MUSTRA"},
+        {"Output individuals", "GENERATE_INDIVIDUALS"},
+        {"Stable filenames", "STABLE_FILENAMES"},
+        {"CONT means break", "CONT_MEANS_BREAK"},
+        {"Upper-case surnames", "UPPER_CASE_SURNAMES"},
+    };
+    more_options_dialog more(table, nullptr);
+    more.show();
+    int typed = 1;
+    for (auto [label, option] : numbers) {
+      QLineEdit* field = labelled_field(more, label);
+      QVERIFY2(field, label);
+      QTest::keyClicks(field, QString::number(typed++));
+    }
+    QTest::keyClicks(labelled_field(more, "Language:"), QStringLiteral("Dutch"));
+    for (auto [text, option] : switches) {
+      QAbstractButton* box = button_with_text(more, text);
+      QVERIFY2(box && box->isChecked(), text);
+      QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QTest::mouseClick(button_with_text(more, "Family group sheet"), Qt::LeftButton);
+    QTest::mouseClick(button_with_text(more, "Lower"), Qt::LeftButton);
+    QTest::mouseClick(button_with_text(more, "OK"), Qt::LeftButton);
+    typed = 1;
+    for (auto [label, option] : numbers) QCOMPARE(table.get_integer(option), typed++);
+    QCOMPARE(table.get_string("LANGUAGE"), "Dutch");
+    for (auto [text, option] : switches) QCOMPARE(table.get_integer(option), 0);
+    QCOMPARE(table.get_integer("FAMILY_GROUPS"), 1);
+    QCOMPARE(table.get_string("CASE_FOLD_LINKS"), "LOWER");
+  }
+
   void cancel_stores_nothing() {
     option_table table;
     more_options_dialog d(table, nullptr);
     d.show();
-    type(d, 1024, QStringLiteral("30"));
-    click(d, 1028);
+    type(d, more_ids::index_width, QStringLiteral("30"));
+    click(d, more_ids::output_index);
     click(d, cancel_id);
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(table.options_summary(), "");

@@ -1,7 +1,8 @@
 # The built-in output program of KINFOLIO.
 #
-# The converter calls these routines by name, and a program of your own
-# must define them (a missing one switches its part of the site off):
+# The converter calls these routines by name. A program of your own must
+# define do_initialize, and do_mustra unless GENERATE_MUSTRA is 0 (else
+# the run ends with status 1); without any other, its part is not written:
 #
 #   do_initialize       once, before the GEDCOM files are read
 #   do_index i          a page of the index of persons
@@ -12,10 +13,9 @@
 #   do_individuals i    a page of individuals
 #   do_families f       a page of family group sheets
 #
-# Each of them only calls the routine of the same name ending in "_". To
-# change a part of the site, keep the entry points and replace what lies
-# behind them. Write this program out with "kfo -t my.tpl", change the copy
-# and name it with -D OUTPUT_PROGRAM="my.tpl" or in an options file.
+# Each only calls its namesake ending in "_": keep the entry points and
+# replace what lies behind them. Write this program out with "kfo -t my.tpl",
+# change the copy and name it in OUTPUT_PROGRAM (with -D or an options file).
 #
 # Every fixed word of the pages comes from a text variable (HOME_TEXT ...
 # COLON_TEXT, see internationalize) with an English default; set one in an

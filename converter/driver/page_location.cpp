@@ -38,9 +38,7 @@ page_location node_page(const site_layout& layout, std::int32_t node_number, con
 
 struct grouped_pages {
   std::int32_t per_file;
-  const char* single_page;  // the one page when per_file is 0
-  const char* directory;    // the grouped pages' directory
-  const char* stem;         // the grouped page of serial 0
+  const char* name;  // the one page when per_file is 0, else the grouped pages' directory
   page_series series;
 };
 
@@ -50,19 +48,23 @@ page_location grouped_page(const site_layout& layout, const Record* record, cons
   const char* identifier = record != nullptr ? record->xref : nullptr;
   page_location page;
   if (pages.per_file == 0) {
-    page.file = page_file_name(pages.single_page);
+    page.file = page_file_name(pages.name);
   } else {
-    if (layout.directories_used) page.directory = pages.directory;
+    if (layout.directories_used) page.directory = pages.name;
     if (serial == 0)
-      page.file = page_file_name(pages.stem);
+      page.file = page_file_name(series_stem(pages.series));
     else
-      page.file = page_file_name(series_name(pages.series, wrap32((std::int64_t{serial} - 1) / pages.per_file)));
+      page.file = page_file_name(series_name(pages.series, page_group(serial, pages.per_file)));
   }
   if (identifier != nullptr) page.anchor = identifier;
   return page;
 }
 
 }  // namespace
+
+std::int32_t page_group(std::int32_t serial, std::int32_t per_file) {
+  return wrap32((std::int64_t{serial} - 1) / per_file);
+}
 
 site_layout site_layout::current(std::int32_t number_of_individuals) {
   const option_store& o = options();
@@ -86,19 +88,19 @@ page_location family_page(const site_layout& layout, const family_record* family
 }
 
 page_location index_page(const site_layout& layout, std::int32_t node_number) {
-  return node_page(layout, node_number, "persons", page_series::index);
+  return node_page(layout, node_number, persons_page_name, page_series::index);
 }
 
 page_location surname_page(const site_layout& layout, std::int32_t node_number) {
-  return node_page(layout, node_number, "surnames", page_series::surname);
+  return node_page(layout, node_number, surnames_page_name, page_series::surname);
 }
 
 page_location source_page(const site_layout& layout, const source_record* source) {
-  return grouped_page(layout, source, {layout.sources_per_file, "sources", "sources", "sou", page_series::source});
+  return grouped_page(layout, source, {layout.sources_per_file, source_pages_name, page_series::source});
 }
 
 page_location note_page(const site_layout& layout, const note_structure* note) {
-  return grouped_page(layout, note, {layout.notes_per_file, "notes", "notes", "not", page_series::note});
+  return grouped_page(layout, note, {layout.notes_per_file, note_pages_name, page_series::note});
 }
 
 page_location named_page(std::string_view name) {

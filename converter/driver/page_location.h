@@ -44,16 +44,30 @@ object_place place_of(const site_layout& layout, const family_record* family);
 page_location individual_page(const site_layout& layout, const individual_record* person, object_place place);
 page_location family_page(const site_layout& layout, const family_record* family, object_place place);
 
-// The page of an inner index node: the top page for node 0 (persons,
-// surnames), else ind%04d / sur%04d, in the directory index when
-// directories are used.
+// The top pages of the two indexes, which PERSONS_URL and SURNAMES_URL
+// lead to.
+inline constexpr const char* persons_page_name = "persons";
+inline constexpr const char* surnames_page_name = "surnames";
+
+// The page of an inner index node: the top page for node 0, else ind%04d /
+// sur%04d, in the directory index when directories are used.
 page_location index_page(const site_layout& layout, std::int32_t node_number);
 page_location surname_page(const site_layout& layout, std::int32_t node_number);
 
-// The page of a source or a note record: the single page (sources, notes),
-// or sou%04ld / not%04ld of (serial - 1) / per file, in sources/ or notes/
-// when directories are used. The anchor is the identifier, when there is
-// one. The page of serial 0 (an absent record) is sou / not.
+// The source pages and the note pages each have one name: that of the
+// single page when they are not grouped (sources, notes), and that of the
+// directory that their phase makes for the grouped pages.
+inline constexpr const char* source_pages_name = "sources";
+inline constexpr const char* note_pages_name = "notes";
+
+// The page group of the source or note with this serial (from 1) when
+// per_file of them share a page (per_file is not 0): (serial - 1) / per_file.
+std::int32_t page_group(std::int32_t serial, std::int32_t per_file);
+
+// The page of a source or a note record: the single page, or sou%04ld /
+// not%04ld of its page group, in the directory of the same name when
+// directories are used. The anchor is the identifier, when there is one.
+// The page of serial 0 (an absent record) is sou / not.
 page_location source_page(const site_layout& layout, const source_record* source);
 page_location note_page(const site_layout& layout, const note_structure* note);
 

@@ -53,6 +53,8 @@ std::string series_name(page_series series, std::int32_t number) {
   return name;
 }
 
+std::string_view series_stem(page_series series) { return series_patterns[static_cast<std::size_t>(series)].stem; }
+
 std::string identifier_page_name(const char* identifier) {
   if (identifier == nullptr) return std::string();
   return escape_name(identifier);

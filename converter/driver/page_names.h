@@ -27,6 +27,8 @@ enum class page_series : std::uint8_t {
   note,        // not%04ld
 };
 std::string series_name(page_series series, std::int32_t number);
+// The letters before the number ("sou").
+std::string_view series_stem(page_series series);
 
 // An identifier as a page name: ASCII letters, digits, "-" and "_" stay,
 // every other byte becomes "~" and two upper-case hexadecimal digits

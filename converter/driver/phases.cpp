@@ -153,7 +153,7 @@ void page_phases::write_grouped_pages(Record* first, const char* routine, std::i
     call(routine, template_value::reference(kind, first), page_of(layout, first), true);
     return;
   }
-  auto group_of = [per_file](const Record* r) { return wrap32((std::int64_t{r->serial} - 1) / per_file); };
+  auto group_of = [per_file](const Record* r) { return page_group(r->serial, per_file); };
   // The directory is made before any page, and whether or not the pages
   // go into it: a site without such records still has it.
   directories_.ensure(directory);
@@ -165,11 +165,11 @@ void page_phases::write_grouped_pages(Record* first, const char* routine, std::i
 }
 
 void page_phases::write_source_pages(source_record* first) {
-  write_grouped_pages(first, "do_sources", options().sources_per_file, "sources", source_page, KIND_SOURCE);
+  write_grouped_pages(first, "do_sources", options().sources_per_file, source_pages_name, source_page, KIND_SOURCE);
 }
 
 void page_phases::write_note_pages(note_structure* first) {
-  write_grouped_pages(first, "do_notes", options().notes_per_file, "notes", note_page, KIND_NOTE);
+  write_grouped_pages(first, "do_notes", options().notes_per_file, note_pages_name, note_page, KIND_NOTE);
 }
 
 // --- Individuals and families -----------------------------------------------

@@ -106,7 +106,7 @@ bool site_links::push_computed_name(interpreter& run, std::string_view name) {
     return true;
   }
   if (name == "PERSONS_URL" || name == "SURNAMES_URL") {
-    run.push(make_url(run, template_value::string(name == "PERSONS_URL" ? "persons" : "surnames")));
+    run.push(make_url(run, template_value::string(name == "PERSONS_URL" ? persons_page_name : surnames_page_name)));
     return true;
   }
   return false;
