@@ -53,7 +53,9 @@ gather_seeds() {
     : >"$seed"
     while [ -n "$prefix" ]; do
       rest=${prefix#??}
-      # printf knows octal escapes only, so each hex byte becomes one.
+      # printf knows octal escapes only, so each hex byte becomes one,
+      # which the format then turns into the byte.
+      # shellcheck disable=SC2059
       printf "$(printf '\\%03o' "0x${prefix%"$rest"}")" >>"$seed"
       prefix=$rest
     done
