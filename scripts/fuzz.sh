@@ -4,9 +4,11 @@
 #
 #   scripts/fuzz.sh [seconds] [target ...]    (default: 60 s, every target)
 #
-# Each target starts from its seeds (fuzz/<target>/seeds) and its working
-# corpus (build-fuzz/corpus/<target>, kept between runs, outside the source
-# tree); an input that makes it fail is written into fuzz/<target>/crashes/,
+# Each target starts from its seeds (fuzz/<target>/seeds, and the files
+# elsewhere in the repository that fuzz/<target>/seeds.list names, gathered
+# into build-fuzz/seeds/<target>) and its working corpus
+# (build-fuzz/corpus/<target>, kept between runs, outside the source tree);
+# an input that makes it fail is written into fuzz/<target>/crashes/,
 # which the normal test build replays once committed. The log of each run
 # is build-fuzz/logs/<target>.log; its last lines give the executions and
 # the coverage (cov, ft). The status is 1 when any target failed.
@@ -34,13 +36,49 @@ for target in $targets; do
   cmake --build build-fuzz -j"$jobs" --target "fuzz_$target"
 done
 
+# Writes the seeds named by fuzz/$1/seeds.list into build-fuzz/seeds/$1: a
+# line is a file relative to the list's folder, or hex bytes, a space and
+# such a file, the bytes going before its contents.
+gather_seeds() {
+  list=fuzz/$1/seeds.list
+  gathered=build-fuzz/seeds/$1
+  rm -rf "$gathered"
+  mkdir -p "$gathered"
+  [ -f "$list" ] || return 0
+  n=0
+  grep -v -e '^#' -e '^$' "$list" | while read -r first second; do
+    n=$((n + 1))
+    if [ -n "$second" ]; then prefix=$first file=$second; else prefix='' file=$first; fi
+    seed=$gathered/$n-$(basename "$file")
+    : >"$seed"
+    while [ -n "$prefix" ]; do
+      rest=${prefix#??}
+      # printf knows octal escapes only, so each hex byte becomes one,
+      # which the format then turns into the byte.
+      # shellcheck disable=SC2059
+      printf "$(printf '\\%03o' "0x${prefix%"$rest"}")" >>"$seed"
+      prefix=$rest
+    done
+    cat "fuzz/$1/$file" >>"$seed"
+  done
+}
+
+# The dictionary of each target; the two GEDCOM targets share theirs.
+dictionary() {
+  case $1 in
+    gedcom_lines | gedcom_database) echo fuzz/common/gedcom.dict ;;
+    *) ls fuzz/"$1"/*.dict ;;
+  esac
+}
+
 status=0
 mkdir -p build-fuzz/logs
 for target in $targets; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus" "fuzz/$target/crashes"
+  gather_seeds "$target"
   set -- -max_total_time="$seconds" -rss_limit_mb=1536 -print_final_stats=1 \
-    -artifact_prefix="fuzz/$target/crashes/" -dict="$(ls fuzz/"$target"/*.dict)"
+    -artifact_prefix="fuzz/$target/crashes/" -dict="$(dictionary "$target")"
   if [ "$target" = template_program ]; then
     set -- "$@" -fork=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=3
   else
@@ -49,8 +87,9 @@ for target in $targets; do
   saved=$(ls "fuzz/$target/crashes" | wc -l)
   echo "fuzzing $target for $seconds s (log: build-fuzz/logs/$target.log)"
   result=0
-  "build-fuzz/fuzz/fuzz_$target" "$@" "$corpus" "fuzz/$target/seeds" >"build-fuzz/logs/$target.log" 2>&1 ||
-    result=$?
+  set -- "$@" "$corpus" "build-fuzz/seeds/$target"
+  [ -d "fuzz/$target/seeds" ] && set -- "$@" "fuzz/$target/seeds"
+  "build-fuzz/fuzz/fuzz_$target" "$@" >"build-fuzz/logs/$target.log" 2>&1 || result=$?
   if [ "$target" = template_program ]; then
     # Endless or memory-hungry programs are not faults: their inputs stay
     # out of the replayed crashes, and the exit status of fork mode, which

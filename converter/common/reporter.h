@@ -55,7 +55,6 @@ class reporter {
   // Closes the error file; a write that failed on the way counts as lost
   // output (told on the console, since the error file cannot hold it).
   void close_error_file();
-  bool has_error_file() const { return error_file_ != nullptr; }
 
   // Closes an output file (a page, mustra.txt, a dump) and checks that
   // every write reached it. A file that lost output is reported, on the

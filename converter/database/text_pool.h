@@ -25,12 +25,6 @@ class text_pool {
   // tells which.
   entry& find_or_add(arena& memory, std::string_view text, bool& added);
 
-  // The pooled copy of `text`.
-  const char* intern(arena& memory, std::string_view text) {
-    bool added = false;
-    return find_or_add(memory, text, added).text;
-  }
-
   std::size_t size() const { return count_; }
 
   // Gives the index back once no text is added any more; the pooled texts

@@ -28,7 +28,6 @@ class site_links final : public site_hooks {
   // On while the top pages of the two indexes, the MUSTRA file and the
   // single sources or notes page are written.
   void set_top_level_page(bool top) { top_level_page_ = top; }
-  bool top_level_page() const { return top_level_page_; }
 
   // The link to an individual, family, index node, surname node, source,
   // note or string (a page name such as "persons"). Any other kind ends

@@ -115,11 +115,8 @@ class interpreter {
   const std::string& pending_output_file() const { return pending_output_file_; }
   // While on, assignments create globals without a warning.
   void set_initialisation_mode(bool on) { initialisation_mode_ = on; }
-  bool initialisation_mode() const { return initialisation_mode_; }
-  std::int16_t current_line() const { return current_line_; }
   // The word that names the template in run-time errors: that of the
   // definition list run last ("options", "output"), "built-in" before any.
-  const std::string& template_name() const { return template_name_; }
   void set_template_name(std::string_view name) { template_name_ = name; }
   // Closes the page file that the last routine created, if any.
   void close_output();

@@ -8,7 +8,6 @@
 #include "reporter.h"
 #include "syntax_dump.h"
 #include "syntax_tree.h"
-#include "template_fuzz.h"
 #include "template_source.h"
 
 namespace kfo {
@@ -528,16 +527,6 @@ TEST(hostile_input, random_token_soup_does_not_crash_the_parser) {
     expect_at_most_one_final_error(outcome.console);
     EXPECT_EQ(outcome.tree == nullptr, outcome.console.find("Error: ") != std::string::npos) << text;
   }
-}
-
-TEST(fuzz_entry, answers_whether_a_definition_list_results) {
-  std::string console;
-  report().capture(&console, nullptr);
-  EXPECT_TRUE(parse_template_text("define f { print 1 ; }"));
-  EXPECT_FALSE(parse_template_text(""));
-  EXPECT_FALSE(parse_template_text("define f {"));
-  report().stop_capture();
-  EXPECT_EQ(console, "Error: syntax error at output template line 1\n");
 }
 
 }  // namespace

@@ -20,9 +20,6 @@ struct walk_counts {
 // next. Messages go to the reporter as usual.
 walk_counts walk_all_lines(std::string_view bytes);
 
-// The same, for a libFuzzer target.
-inline void read_all_lines(std::string_view bytes) { walk_all_lines(bytes); }
-
 // The entry of the reader's fuzz target: the first byte of `input` chooses
 // the input filter (its value modulo 5: none chosen yet, then plain, IBM
 // PC, ANSEL and UTF-8 locked) and the IBM PC code page (its value divided
