@@ -26,14 +26,14 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       case statement_kind::print: execute_print(*s->print, frame); break;
       case statement_kind::assignment: {
         const assignment_statement& set = *s->assignment;
-        // A number or a name is stored without passing the stack when the
+        // A literal or a name is stored without passing the stack when the
         // stack has room for it, which is all that its push would check.
         const template_value* direct = stack_depth_ < value_stack_size ? read_directly(*set.value, frame) : nullptr;
         if (direct != nullptr) {
           store(set.resolved, set.variable_name, frame, *direct);
           break;
         }
-        evaluate_computed(*set.value, frame);
+        evaluate(*set.value, frame);
         assign(set.resolved, set.variable_name, frame);
         break;
       }
@@ -66,12 +66,9 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // Actuals are held last-first, so the first actual ends on top of the stack
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
+// The parser has bound the call to its routine, if the template has one.
 // Always inlined into execute: calls are what small routines do most.
 [[gnu::always_inline]] inline void interpreter::execute_call(const call_statement& call, std::size_t frame) {
-  if (!call.callee_known) {
-    call.callee = running_->find(call.routine);
-    call.callee_known = true;
-  }
   const definition* callee = call.callee;
   if (callee == nullptr) {
     if (call.routine == builtin_pedigree) {
@@ -85,10 +82,9 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
   if (call_depth_ == max_call_depth || open_chains_ >= max_open_chains)
     fatal_output_error("Routine calls nested too deeply");
   ++call_depth_;
-  const definition* caller = routine_;
   std::size_t callee_frame = open_frame(*callee);
   execute(callee->body, callee_frame);
-  close_frame(callee_frame, caller);
+  close_frame(callee_frame);
   --call_depth_;
 }
 

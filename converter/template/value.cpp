@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kfo {
@@ -44,13 +45,17 @@ const std::string& template_value::no_bytes() {
   return none;
 }
 
-std::string template_value::take_text() {
+std::string template_value::take_text(std::size_t room) {
   std::string bytes;
   if (kind_ == KIND_STRING && payload_.text != nullptr) {
-    if (payload_.text->holders == 1)
-      bytes = std::move(payload_.text->bytes);
-    else
-      bytes = payload_.text->bytes;
+    std::string& held = payload_.text->bytes;
+    if (payload_.text->holders == 1) {
+      bytes = std::move(held);
+      if (bytes.capacity() - bytes.size() < room) bytes.reserve(std::max(bytes.size() + room, 2 * bytes.capacity()));
+    } else {
+      bytes.reserve(held.size() + room);
+      bytes += held;
+    }
     release();
   }
   kind_ = KIND_STRING;

@@ -20,6 +20,7 @@
 // allocate. The interpreter is single-threaded: the counts are plain.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -105,9 +106,12 @@ class template_value {
     kind_ = KIND_EMPTY;
   }
 
-  // Hands the bytes over (without a copy when no other value holds them);
-  // the value is left a null string.
-  std::string take_text();
+  // Hands the bytes over (without a copy when no other value holds them)
+  // in a string with room for `room` more bytes, so that what is appended
+  // next does not move them again; the value is left a null string. A
+  // string that must grow at least doubles, so that appending piece by
+  // piece stays linear.
+  std::string take_text(std::size_t room = 0);
 
   // Whether the payload is zero or null: the absent object, the null
   // string, the integer 0, and the empty value.
