@@ -239,6 +239,11 @@ class interpreter {
       store_global(resolved, name, frame, template_value(std::forward<Value>(value)));
     }
   }
+  // `set x to x ^ e` for a variable stored in place: appends the text of
+  // `e` to the bytes of x, without copying them when nothing else holds
+  // them. False, having done nothing, when the statement must run as any
+  // assignment does.
+  bool append_in_place(const assignment_statement& set, std::size_t frame);
   // A name that no slot binds, whose global is not known yet or is watched.
   void store_global(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
 

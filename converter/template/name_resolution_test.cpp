@@ -246,8 +246,9 @@ TEST(SharedStrings, LiteralsKeepTheirTextWhateverTheirCopiesBecome) {
 }
 
 // A long text built piece by piece, its left operand read in place, shared
-// with another variable, or the concatenation's own: every way gives the
-// same bytes, and the value kept from before is not changed.
+// with another variable, or the concatenation's own, in a local or in a
+// global, grown by itself or by a value that shares its bytes: every way
+// gives the same bytes, and a value kept from before is not changed.
 TEST(SharedStrings, LongTextsGrowPieceByPieceWithoutChangingTheirCopies) {
   interpreter run;
   template_program program(
@@ -266,13 +267,21 @@ TEST(SharedStrings, LongTextsGrowPieceByPieceWithoutChangingTheirCopies) {
       " end\n"
       " print in_place ;\n"
       " print (in_place = shared) (in_place = own) (kept ^ piece = shared) ;\n"
+      " set kept to piece set piece to piece ^ piece set piece to piece ^ kept.first\n"
+      " set in_place to piece print (piece = kept ^ kept ^ kept) ;\n"
+      " set global_text to \"x\" set global_text to global_text ^ in_place.first\n"
+      " print (global_text = \"x\" ^ piece) ;\n"
       "}\n");
   ASSERT_TRUE(program.parsed());
   std::string piece = "0123456789abcdef";
   for (int i = 0; i < 6; ++i) piece += piece;
   std::string text;
   for (int i = 0; i < 300; ++i) text += piece;
-  EXPECT_EQ(run_again(run, program), text + "\n111\n");
+  EXPECT_EQ(run_again(run, program), text + "\n111\n1\n1\n");
+  // Now with every name resolved, the global's included.
+  EXPECT_EQ(run_again(run, program), text + "\n111\n1\n1\n");
+  ASSERT_NE(run.find_global("global_text"), nullptr);
+  EXPECT_EQ(run.find_global("global_text")->text(), "x" + piece + piece + piece);
 }
 
 // What a concatenation appends to fits without moving the bytes again,

@@ -37,6 +37,11 @@ const fatal_case fatal_cases[] = {
     {"define main {\n print (4 % \"2\") ;\n}", 2, "Attempt to remainder non-integer values"},
     {"define main {\n print (1 ^ \"a\") ;\n}", 2, "Attempt to concatenate non-string values"},
     {"define main {\n print (NULL_TEXT ^ \"a\") ;\n}", 2, "Attempt to concatenate non-string values"},
+    // A variable that grows by itself: the same checks as any concatenation.
+    {"define main local s {\n set s to \"a\"\n set s to s ^ 1\n}", 3, "Attempt to concatenate non-string values"},
+    {"define main local s {\n set s to s ^ \"a\"\n}", 2, "Attempt to concatenate non-string values"},
+    {"define main local s {\n set s to \"a\"\n set s to s ^ NULL_TEXT\n}", 3,
+     "Attempt to concatenate non-string values"},
     {"define main {\n print (1 = \"1\") ;\n}", 2, "Attempt to compare values of different type"},
     {"define main {\n print (\"a\" < 1) ;\n}", 2, "Attempt to compare values of different type"},
     {"define main {\n print (NULL_TEXT = \"a\") ;\n}", 2, "Attempt to compare nonexistent string value"},

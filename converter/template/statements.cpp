@@ -33,6 +33,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
           store(set.resolved, set.variable_name, frame, *direct);
           break;
         }
+        if (set.appends && append_in_place(set, frame)) break;
         evaluate(*set.value, frame);
         assign(set.resolved, set.variable_name, frame);
         break;
@@ -61,6 +62,39 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
     s = s->next;
   }
   open_chains_ -= chains;
+}
+
+// What the assignment and its concatenation would do, step by step: the
+// left operand is read in place (the stack has room for both operands), the
+// right one read in place or evaluated above the place where the left one
+// would lie, both checked, and the joined text stored in the variable. Only
+// the store differs: x's own bytes grow, which no one else can see, since
+// no other value holds them and the right operand was complete before.
+[[gnu::noinline]] bool interpreter::append_in_place(const assignment_statement& set, std::size_t frame) {
+  if (stack_depth_ + 2 > value_stack_size) return false;
+  const expression& join = *set.value;
+  const bool stored_in_place =
+      set.resolved.where == resolved_name::place::frame ||
+      (set.resolved.where == resolved_name::place::global && set.resolved.owner == id_ && !set.resolved.watched);
+  if (!stored_in_place) return false;
+  template_value* target = lookup(join.left->var->resolved, join.left->var->name, frame);
+  if (target == nullptr || target != lookup(set.resolved, set.variable_name, frame)) return false;
+  template_value evaluated;
+  const template_value* right = read_directly(*join.right, frame);
+  if (right == nullptr) {
+    push(template_value());  // where the left operand would lie
+    evaluate(*join.right, frame);
+    evaluated = pop();
+    pop();
+    right = &evaluated;
+  } else if (right == target) {
+    evaluated = *right;  // x ^ x: the bytes appended must not be those that grow
+    right = &evaluated;
+  }
+  if (!target->is_string() || !right->is_string() || target->is_null_string() || right->is_null_string())
+    fatal_output_error("Attempt to concatenate non-string values");
+  target->append(right->text());
+  return true;
 }
 
 // Actuals are held last-first, so the first actual ends on top of the stack

@@ -156,6 +156,9 @@ struct assignment_statement {
   std::string variable_name;
   mutable resolved_name resolved;
   const expression* value = nullptr;
+  // Set by the parser for `set x to x ^ e`: the value is a concatenation
+  // whose left operand is the variable itself.
+  bool appends = false;
 };
 
 // Also the detail of an elseif: the else_part of the enclosing clause is

@@ -413,7 +413,11 @@ assignment_statement* template_parser::parse_assignment_statement() {
   if (!expect_identifier(assignment->variable_name) || !expect(T_TO)) return nullptr;
   bind_slot(assignment->resolved, assignment->variable_name);
   assignment->value = parse_expression().node;
-  return assignment->value != nullptr ? assignment : nullptr;
+  if (assignment->value == nullptr) return nullptr;
+  const expression& value = *assignment->value;
+  assignment->appends = value.kind == expression_kind::concatenation && value.left->form == read_form::name &&
+                        value.left->var->name == assignment->variable_name;
+  return assignment;
 }
 
 // if_clause : expression T_THEN statements T_END

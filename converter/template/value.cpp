@@ -40,6 +40,22 @@ void template_value::free_block(text_block* block) {
   delete block;
 }
 
+void template_value::append(std::string_view more) {
+  std::string& held = payload_.text->bytes;
+  if (payload_.text->holders == 1) {
+    if (held.capacity() - held.size() < more.size())
+      held.reserve(std::max(held.size() + more.size(), 2 * held.capacity()));
+    held += more;
+    return;
+  }
+  std::string bytes;
+  bytes.reserve(held.size() + more.size());
+  bytes += held;
+  bytes += more;
+  release();
+  payload_.text = make_block(std::move(bytes));
+}
+
 const std::string& template_value::no_bytes() {
   static const std::string none;
   return none;
