@@ -7,7 +7,6 @@ namespace kfo {
 namespace {
 constexpr std::string_view first_qualifier = "FIRST";
 constexpr std::string_view next_qualifier = "NEXT";
-constexpr std::string_view builtin_pedigree = "pedigree";
 }  // namespace
 
 // The current line is left at the last statement begun, also when a nested
@@ -105,7 +104,7 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 [[gnu::always_inline]] inline void interpreter::execute_call(const call_statement& call, std::size_t frame) {
   const definition* callee = call.callee;
   if (callee == nullptr) {
-    if (call.routine == builtin_pedigree) {
+    if (call.builtin_pedigree) {
       execute_pedigree(call, frame);
       return;
     }

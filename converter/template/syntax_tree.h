@@ -142,8 +142,11 @@ struct call_statement {
   // Last actual first. Evaluating the list from its head pushes the last
   // actual first, so that the first formal pops the first actual.
   const expression_list* actuals = nullptr;
-  // The routine the call reaches in its own definition list (nullptr: none).
+  // The routine the call reaches in its own definition list (nullptr: none),
+  // and, when there is none, whether the call is one of the built-in
+  // pedigree chart.
   const definition* callee = nullptr;
+  bool builtin_pedigree = false;
 };
 
 struct print_statement {

@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* syntax_error_words = "syntax error";
 constexpr const char* overflow_words = "yacc stack overflow";
+// The routine that draws the pedigree chart when the template has none of
+// that name.
+constexpr std::string_view builtin_pedigree = "pedigree";
 
 // Appends `node` to the chain that starts at `head` and ends at `tail`;
 // chains are read in loops, so none of them costs parser recursion.
@@ -235,10 +238,13 @@ bool template_parser::parse_definitions() {
 }
 
 // A routine may be called before its definition: calls are bound once
-// every definition is known. A call that reaches none stays unbound and
-// fails when it runs, as the built-in pedigree or an error.
+// every definition is known. A call that reaches none is the built-in
+// pedigree or fails when it runs.
 void template_parser::bind_callees() {
-  for (call_statement& call : tree_.calls_) call.callee = tree_.find(call.routine);
+  for (call_statement& call : tree_.calls_) {
+    call.callee = tree_.find(call.routine);
+    call.builtin_pedigree = call.callee == nullptr && call.routine == builtin_pedigree;
+  }
 }
 
 // definition : T_DEFINE T_IDENTIFIER formals locals T_LBRACE statements T_RBRACE
