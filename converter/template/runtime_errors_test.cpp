@@ -132,6 +132,25 @@ TEST(TemplateRuntimeError, ValueStackHoldsOneHundredValues) {
               ::testing::Eq(output_error(5, "Output interpreter stack overflow")));
 }
 
+// s ^ ("x" ^ ("x" ^ ... ("x" ^ "x"))): each right operand is evaluated
+// above its left one, and the innermost needs room for both of its own, so
+// `depth` levels need depth + 2 places. A variable that grows by itself
+// needs exactly as many as one that takes another's text.
+std::string nested_concatenation(const char* target, int depth) {
+  std::string joined = "(\"x\" ^ \"x\")";
+  for (int i = 1; i < depth; ++i) joined = "(\"x\" ^ " + joined + ")";
+  return std::string("define main local s t {\n set s to \"\"\n set ") + target + " to s ^ " + joined + "\n}\n";
+}
+
+TEST(TemplateRuntimeError, ValueStackOverflowsAtTheSameDepthWhenAVariableGrowsByItself) {
+  for (const char* target : {"t", "s"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(run_program(nested_concatenation(target, 98)).console, "");
+    EXPECT_EXIT(run_to_the_end(nested_concatenation(target, 99)), ::testing::ExitedWithCode(1),
+                ::testing::Eq(output_error(3, "Output interpreter stack overflow")));
+  }
+}
+
 TEST(TemplateRuntimeError, UnderflowWhenTheEntryPointGetsNoArgument) {
   EXPECT_EXIT(run_to_the_end("define main page { }"), ::testing::ExitedWithCode(1),
               ::testing::Eq(output_error(0, "Output interpreter stack underflow")));

@@ -68,7 +68,9 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
 // right one read in place or evaluated above the place where the left one
 // would lie, both checked, and the joined text stored in the variable. Only
 // the store differs: x's own bytes grow, which no one else can see, since
-// no other value holds them and the right operand was complete before.
+// no other value holds them and the right operand was complete before. x
+// itself is read after the right operand: evaluating an expression assigns
+// no variable, so it is the value the left operand would have had.
 [[gnu::noinline]] bool interpreter::append_in_place(const assignment_statement& set, std::size_t frame) {
   if (stack_depth_ + 2 > value_stack_size) return false;
   const expression& join = *set.value;
