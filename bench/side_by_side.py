@@ -28,7 +28,7 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PROGRAMS = ("loop", "words", "fib")
+PROGRAMS = ("loop", "words", "fib", "pieces")
 
 
 def best_time(command, rounds, cwd):

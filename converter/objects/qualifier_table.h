@@ -14,7 +14,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
-#include "qualifier_cache.h"
+#include "qualifier_site.h"
 #include "records.h"
 #include "value.h"
 
@@ -136,8 +136,7 @@ struct qualifier_table {
 template <class T, const qualifier_table<T>& Table>
 void table_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site) {
   const T& object = *static_cast<const T*>(subject.object());
-  static qualifier_cache cache;  // one per table
-  int row = cache.row_of(name, Table.rows, site);
+  int row = row_at_site(name, Table.rows, site);
   if (row < 0) run.unrecognized_qualifier(Table.kind);
   run.push(answer_row(run, object, Table.rows[static_cast<std::size_t>(row)]));
 }

@@ -30,29 +30,32 @@ std::string_view non_integer_message(expression_kind kind) {
   }
 }
 
-// What a concatenation starts from: the bytes of a left operand that is
-// the concatenation's own, a copy of those of one read in place.
-std::string bytes_of(template_value& owned) { return owned.take_text(); }
-std::string bytes_of(const template_value& read_in_place) { return read_in_place.text(); }
+// The text of a concatenation, made in a string that has room for both
+// operands from the start: from the bytes of a left operand that is the
+// concatenation's own (taken over when no other value holds them), or from
+// a copy of those of one read in place.
+std::string joined(template_value& owned_left, const template_value& right) {
+  std::string bytes = owned_left.take_text(right.text().size());
+  bytes += right.text();
+  return bytes;
+}
+std::string joined(const template_value& left_in_place, const template_value& right) {
+  std::string bytes;
+  bytes.reserve(left_in_place.text().size() + right.text().size());
+  bytes += left_in_place.text();
+  bytes += right.text();
+  return bytes;
+}
 
 }  // namespace
 
+// Only what evaluate could not read in place comes here: never a literal,
+// and a plain name only when no slot or global holds it.
 void interpreter::evaluate_any(const expression& e, std::size_t frame) {
   switch (e.kind) {
-    case expression_kind::number: push(e.literal); return;
-    case expression_kind::string:
-      if (!e.literal.is_string()) e.literal = template_value::string(e.text);
-      push(e.literal);
-      return;
-    case expression_kind::variable:
-      if (e.var->kind == variable_kind::name) {
-        if (const template_value* found = lookup(e.var->resolved, e.var->name, frame)) {
-          push(*found);
-          return;
-        }
-      }
-      evaluate_variable(*e.var, frame);
-      return;
+    case expression_kind::number:
+    case expression_kind::string: return;
+    case expression_kind::variable: evaluate_variable(*e.var, frame); return;
     case expression_kind::negation: {
       evaluate(*e.left, frame);
       template_value operand = pop();
@@ -91,14 +94,12 @@ void interpreter::non_integer_operands(expression_kind kind) { fatal_output_erro
 // when no other value holds them, so `s ^ a ^ b` grows one string); one
 // read in place is copied.
 void interpreter::evaluate_concatenation(const expression& e, std::size_t frame) {
-  std::string joined = with_operands(e, frame, [this](auto& left, const template_value& right) {
+  std::string text = with_operands(e, frame, [this](auto& left, const template_value& right) {
     if (!left.is_string() || !right.is_string() || left.is_null_string() || right.is_null_string())
       fatal_output_error("Attempt to concatenate non-string values");
-    std::string bytes = bytes_of(left);
-    bytes += right.text();
-    return bytes;
+    return joined(left, right);
   });
-  push(template_value::string(std::move(joined)));
+  push(template_value::string(std::move(text)));
 }
 
 bool interpreter::equals_holds(const expression& e, std::size_t frame) {
@@ -136,6 +137,7 @@ int interpreter::general_order(const template_value& left, const template_value&
   return (order > 0) - (order < 0);
 }
 
+// Orderings never come here: test answers them.
 bool interpreter::test_any(const expression& e, std::size_t frame) {
   switch (e.kind) {
     // & and | decide by the left operand alone when they can.
@@ -143,10 +145,6 @@ bool interpreter::test_any(const expression& e, std::size_t frame) {
     case expression_kind::logical_or: return test(*e.left, frame) || test(*e.right, frame);
     case expression_kind::logical_not: return !test(*e.left, frame);
     case expression_kind::equals: return equals_holds(e, frame);
-    case expression_kind::less:
-    case expression_kind::greater:
-    case expression_kind::less_or_equal:
-    case expression_kind::greater_or_equal: return ordering_holds(e, frame);
     default: evaluate(e, frame); return pop_condition();
   }
 }

@@ -53,15 +53,13 @@ bool interpreter::routine_defined(const definition_list& routines, std::string_v
 void interpreter::run_routine(const definition_list& routines, std::string_view name, output_sink out) {
   close_output();
   output_ = out;
-  running_ = &routines;
   template_name_ = routines.template_name();
   const definition* routine = routines.find(name);
   if (routine == nullptr) fatal_output_error(undefined_routine_message);
-  const definition* caller = routine_;
   std::size_t frame = open_frame(*routine);
   while (stack_depth_ > 0) pop();
   execute(routine->body, frame);
-  close_frame(frame, caller);
+  close_frame(frame);
 }
 
 void interpreter::grow_slots(std::size_t top) { slots_.resize(std::max(top, 2 * slots_.size())); }
@@ -72,40 +70,14 @@ void interpreter::stack_overflow() { fatal_output_error("Output interpreter stac
 
 void interpreter::stack_underflow() { fatal_output_error("Output interpreter stack underflow"); }
 
-// A local hides a formal, and a later name an earlier one.
-std::int64_t interpreter::find_slot(std::string_view name) const {
-  if (routine_ == nullptr) return -1;
-  std::int64_t found = -1;
-  std::int64_t slot = 0;
-  for (const name_list* formal = routine_->formals; formal != nullptr; formal = formal->next, ++slot)
-    if (formal->name == name) found = slot;
-  for (const name_list* local = routine_->locals; local != nullptr; local = local->next, ++slot)
-    if (local->name == name) found = slot;
-  return found;
-}
-
-// The first use of a name in its node, and every use of a name that is
-// neither bound nor (yet) global.
-template_value* interpreter::resolve(resolved_name& resolved, std::string_view name, std::size_t frame) {
-  switch (resolved.where) {
-    case resolved_name::place::frame: return &slots_[frame + resolved.slot];
-    case resolved_name::place::global:
-      if (resolved.owner == id_) return resolved.global;
-      break;
-    case resolved_name::place::unknown:
-      if (frame == no_frame) break;
-      if (std::int64_t slot = find_slot(name); slot >= 0) {
-        resolved.where = resolved_name::place::frame;
-        resolved.slot = static_cast<std::uint32_t>(slot);
-        return &slots_[frame + resolved.slot];
-      }
-      break;
-    case resolved_name::place::not_bound:
-      // Globals are only ever added: with as many as at the last look,
-      // there is still none of this name.
-      if (resolved.owner == id_ && resolved.globals_seen == globals_.size()) return nullptr;
-      break;
-  }
+// The first use of a global's name in its node by this interpreter, and
+// every use of a name that is neither bound nor (yet) global.
+template_value* interpreter::resolve(resolved_name& resolved, std::string_view name) {
+  // Globals are only ever added: with as many as at the last look, there
+  // is still none of this name.
+  if (resolved.where == resolved_name::place::not_bound && resolved.owner == id_ &&
+      resolved.globals_seen == globals_.size())
+    return nullptr;
   auto global = globals_.find(name);
   if (global == globals_.end()) {
     resolved.where = resolved_name::place::not_bound;
@@ -123,10 +95,6 @@ template_value* interpreter::resolve(resolved_name& resolved, std::string_view n
 void interpreter::store_global(resolved_name& resolved, std::string_view name, std::size_t frame,
                                template_value&& value) {
   template_value* target = lookup(resolved, name, frame);
-  if (resolved.where == resolved_name::place::frame) {
-    *target = std::move(value);
-    return;
-  }
   if (target != nullptr) {
     *target = std::move(value);
   } else {

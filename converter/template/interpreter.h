@@ -1,13 +1,17 @@
 // The interpreter of the template language: a tree walker over the syntax
-// tree of syntax_tree.h. Everything it computes passes through a value
-// stack of 100 entries; routine activations keep their formals and locals
-// in frames; settings and published values are global variables.
+// tree of syntax_tree.h. Expressions are evaluated on a value stack of 100
+// entries: each leaves one value there, and statements take what they
+// evaluate. An operand that can be read where it lies (a literal, a name
+// that holds a value) is read in place instead of being pushed, but only
+// when the stack has room for its push, so a program overflows the stack
+// exactly where it would if every operand were pushed. Routine activations
+// keep their formals and locals in frames; settings and published values
+// are global variables.
 //
 // Frames lie end to end in one array of value slots: an activation of a
 // routine holds its formals and then its locals, in written order, from the
-// frame's base. Names are matched to slots once per syntax node (see
-// name_resolution.h), against the lists of the routine whose frame is on
-// top, so a frame holds values only.
+// frame's base. The parser gives every name that a formal or local binds
+// its slot (see name_resolution.h), so a frame holds values only.
 //
 // The language knows values, never the data behind them. What lies beyond
 // strings and integers reaches it through hooks that other libraries
@@ -187,11 +191,10 @@ class interpreter {
 
   [[noreturn]] void stack_overflow();
   [[noreturn]] void stack_underflow();
-  // Opens the frame of `routine` on top and makes it the routine whose
-  // names resolve. Formals take the stack's values in written order (the
-  // top is the first actual); locals start empty, as close_frame leaves
-  // every slot (so the formals' slots may adopt their values). close_frame
-  // empties the slots and gives the names back to `caller`.
+  // Opens the frame of `routine` on top. Formals take the stack's values in
+  // written order (the top is the first actual); locals start empty, as
+  // close_frame leaves every slot (so the formals' slots may adopt their
+  // values). close_frame empties the slots.
   std::size_t open_frame(const definition& routine) {
     const std::size_t base = slots_top_;
     const std::size_t top = base + routine.slot_count;
@@ -202,14 +205,12 @@ class interpreter {
     template_value* slot = slots_.data() + base;
     for (std::uint32_t formal = 0; formal < routine.formal_count; ++formal) slot[formal].adopt(stack_[--stack_depth_]);
     slots_top_ = top;
-    routine_ = &routine;
     return base;
   }
-  void close_frame(std::size_t base, const definition* caller) {
+  void close_frame(std::size_t base) {
     template_value* slot = slots_.data();
     for (std::size_t i = base; i < slots_top_; ++i) slot[i].clear();
     slots_top_ = base;
-    routine_ = caller;
   }
   void grow_slots(std::size_t top);
 
@@ -235,11 +236,16 @@ class interpreter {
       store_global(resolved, name, frame, template_value(std::forward<Value>(value)));
     }
   }
-  // A name not (yet) known to be a slot: a slot after all, or a global.
+  // `set x to x ^ e` for a variable stored in place: appends the text of
+  // `e` to the bytes of x, without copying them when nothing else holds
+  // them. False, having done nothing, when the statement must run as any
+  // assignment does.
+  bool append_in_place(const assignment_statement& set, std::size_t frame);
+  // A name that no slot binds, whose global is not known yet or is watched.
   void store_global(resolved_name& resolved, std::string_view name, std::size_t frame, template_value&& value);
 
   // Expressions (expressions.cpp).
-  // Leaves the value of `e` on the stack. Numbers, names read in place and
+  // Leaves the value of `e` on the stack. Literals, names read in place and
   // arithmetic on two such operands are done here, evaluate_any does the
   // rest.
   void evaluate(const expression& e, std::size_t frame) {
@@ -251,8 +257,7 @@ class interpreter {
   }
   // evaluate for an expression that read_directly could not read.
   void evaluate_computed(const expression& e, std::size_t frame) {
-    if (e.kind >= expression_kind::plus && e.kind <= expression_kind::remainder &&
-        stack_depth_ + 2 <= value_stack_size) {
+    if (is_arithmetic(e.kind) && stack_depth_ + 2 <= value_stack_size) {
       const template_value* left = read_directly(*e.left, frame);
       const template_value* right = left != nullptr ? read_directly(*e.right, frame) : nullptr;
       if (right != nullptr) {
@@ -289,12 +294,12 @@ class interpreter {
   [[noreturn]] void non_integer_operands(expression_kind kind);
   template_value link_target(const template_value& side) const;
   bool values_equal(const template_value& left, const template_value& right);
-  // Numbers and names that a slot or a global holds are read in place;
+  // Literals and names that a slot or a global holds are read in place;
   // anything else (a qualifier may warn, a computed name builds a string)
   // is evaluated on the stack. nullptr: not in place.
   const template_value* read_directly(const expression& e, std::size_t frame) {
     if (e.form == read_form::name) return lookup(e.var->resolved, e.var->name, frame);
-    return e.form == read_form::number ? &e.literal : nullptr;
+    return e.form == read_form::literal ? &e.literal : nullptr;
   }
   // use(left, right) on the two operands of an infix operator, the left one
   // evaluated first. When the stack has room for both, which is all that
@@ -319,7 +324,7 @@ class interpreter {
   bool ordering_holds(const expression& e, std::size_t frame) {
     return with_operands(e, frame, [this, &e](const template_value& left, const template_value& right) {
       // Whether each ordering holds when the left operand is below, equal
-      // to or above the right one.
+      // to or above the right one; in the order of the kinds.
       static constexpr bool holds[4][3] = {
           {true, false, false}, {false, false, true}, {true, true, false}, {false, true, true}};
       const int order = left.is_integer() && right.is_integer()
@@ -334,16 +339,13 @@ class interpreter {
   // their operands did not. Orderings, the commonest conditions, are
   // answered here; test_any does the rest.
   bool test(const expression& e, std::size_t frame) {
-    if (e.kind >= expression_kind::less && e.kind <= expression_kind::greater_or_equal) return ordering_holds(e, frame);
+    if (is_ordering(e.kind)) return ordering_holds(e, frame);
     return test_any(e, frame);
   }
   bool test_any(const expression& e, std::size_t frame);
   void evaluate_concatenation(const expression& e, std::size_t frame);
   bool computed_name(std::string_view name);
   bool watched(std::string_view name) const;
-  // The slot of `name` in the frame on top: the last of the routine's
-  // formals and locals of that name; -1 for none.
-  std::int64_t find_slot(std::string_view name) const;
   // The value that `name` stands for in `frame` now (a slot or a global),
   // or nullptr; fills `resolved` on the way.
   // `name` (a std::string or a view) is only read when resolving.
@@ -351,9 +353,9 @@ class interpreter {
   template_value* lookup(resolved_name& resolved, const Name& name, std::size_t frame) {
     if (resolved.where == resolved_name::place::frame) return &slots_[frame + resolved.slot];
     if (resolved.where == resolved_name::place::global && resolved.owner == id_) return resolved.global;
-    return resolve(resolved, name, frame);
+    return resolve(resolved, name);
   }
-  template_value* resolve(resolved_name& resolved, std::string_view name, std::size_t frame);
+  template_value* resolve(resolved_name& resolved, std::string_view name);
 
   bool condition_of(const template_value& value);
 
@@ -364,9 +366,7 @@ class interpreter {
   std::size_t stack_depth_ = 0;
   std::vector<template_value> slots_;
   std::size_t slots_top_ = 0;
-  const definition* routine_ = nullptr;  // whose frame is on top
   global_table globals_;
-  const definition_list* running_ = nullptr;  // whose routines calls reach
   int call_depth_ = 0;
   int open_chains_ = 0;
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "qualifier_cache.h"
+#include "qualifier_site.h"
 #include "value.h"
 
 namespace kfo {

@@ -1,7 +1,7 @@
-// Names resolved once per syntax node, qualifier rows remembered per name,
-// and strings shared between values: one parsed program run again and
-// again, by one interpreter or by several, must print what a fresh lookup
-// by name would.
+// Names bound at the parse or resolved once per syntax node, qualifier
+// rows remembered per site, and strings shared between values: one parsed
+// program run again and again, by one interpreter or by several, must print
+// what a fresh lookup by name would.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -147,7 +147,42 @@ TEST(NameResolution, AssignmentsToAFrameNeverReachTheGlobals) {
   EXPECT_EQ(run_again(run, program), "1\n");
 }
 
-TEST(QualifierRows, NamesMatchInAnyCaseThroughTheCache) {
+// The parser binds each name to a slot of its own routine only: the
+// formals and locals of one routine are globals to every other, before or
+// after it.
+TEST(NameResolution, EachRoutineBindsOnlyItsOwnFormalsAndLocals) {
+  struct binding_case {
+    const char* what;
+    const char* text;
+    const char* printed;
+  };
+  const binding_case cases[] = {
+      {"names of an earlier routine are globals in a later one",
+       "define first x local y { set x to 1 set y to 2 }\n"
+       "define second { print x \" \" y ; }\n"
+       "define main { set x to 7 first 0 ; second ; }\n",
+       "7 0\n"},
+      {"a local of a later routine leaves the name global in an earlier one",
+       "define main { set v to 3 later ; print v ; }\n"
+       "define later local v { set v to 9 print v ; }\n",
+       "9\n3\n"},
+      {"a loop variable is a slot where a local has its name, a global elsewhere",
+       "define main { for w in \"a b\" do end inner ; print w ; }\n"
+       "define inner local w { for w in \"c d\" do end print w ; }\n",
+       "d\nb\n"},
+  };
+  for (const binding_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    interpreter run;
+    run.set_initialisation_mode(true);
+    template_program program(c.text);
+    ASSERT_TRUE(program.parsed());
+    EXPECT_EQ(run_again(run, program), c.printed);
+    EXPECT_EQ(run_again(run, program), c.printed);
+  }
+}
+
+TEST(QualifierRows, NamesMatchInAnyCaseAtEverySite) {
   interpreter run;
   template_program program(
       "define main local s {\n"
@@ -190,6 +225,80 @@ TEST(SharedStrings, ReadingAVariableNeverChangesIt) {
   // The literal's value is kept in its node; the run before must not have
   // changed it.
   EXPECT_EQ(run_again(run, program), "ab cd|ab cd!ABCD|CD\n");
+}
+
+// Literals are values made by the parser, shared by every copy: what the
+// copies become (grown, qualified, walked) must never reach the literal.
+TEST(SharedStrings, LiteralsKeepTheirTextWhateverTheirCopiesBecome) {
+  interpreter run;
+  template_program program(
+      "define main local s t u w {\n"
+      " set s to \"ab cd\"\n"
+      " set u to s.upper\n"
+      " set s to s ^ \"!\"\n"
+      " set t to (\"ab cd\" ^ \"?\") ^ \"ab cd\"\n"
+      " for w in \"ab cd\" do set t to t ^ w.upper end\n"
+      " print s \"|\" t \"|\" u \"|\" \"ab cd\" ;\n"
+      "}\n");
+  ASSERT_TRUE(program.parsed());
+  EXPECT_EQ(run_again(run, program), "ab cd!|ab cd?ab cdABCD|AB CD|ab cd\n");
+  EXPECT_EQ(run_again(run, program), "ab cd!|ab cd?ab cdABCD|AB CD|ab cd\n");
+}
+
+// A long text built piece by piece, its left operand read in place, shared
+// with another variable, or the concatenation's own, in a local or in a
+// global, grown by itself or by a value that shares its bytes: every way
+// gives the same bytes, and a value kept from before is not changed.
+TEST(SharedStrings, LongTextsGrowPieceByPieceWithoutChangingTheirCopies) {
+  interpreter run;
+  template_program program(
+      "define main local piece round in_place shared own kept {\n"
+      " set piece to \"0123456789abcdef\"\n"
+      " set round to 0\n"
+      " while round < 6 do set piece to piece ^ piece set round to round + 1 end\n"
+      " set in_place to \"\" set shared to \"\" set own to \"\"\n"
+      " set round to 0\n"
+      " while round < 300 do\n"
+      "  set in_place to in_place ^ piece\n"
+      "  set kept to shared\n"
+      "  set shared to shared ^ piece.first\n"
+      "  set own to (own ^ \"\") ^ piece\n"
+      "  set round to round + 1\n"
+      " end\n"
+      " print in_place ;\n"
+      " print (in_place = shared) (in_place = own) (kept ^ piece = shared) ;\n"
+      " set kept to piece set piece to piece ^ piece set piece to piece ^ kept.first\n"
+      " set in_place to piece print (piece = kept ^ kept ^ kept) ;\n"
+      " set global_text to \"x\" set global_text to global_text ^ in_place.first\n"
+      " print (global_text = \"x\" ^ piece) ;\n"
+      "}\n");
+  ASSERT_TRUE(program.parsed());
+  std::string piece = "0123456789abcdef";
+  for (int i = 0; i < 6; ++i) piece += piece;
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += piece;
+  EXPECT_EQ(run_again(run, program), text + "\n111\n1\n1\n");
+  // Now with every name resolved, the global's included.
+  EXPECT_EQ(run_again(run, program), text + "\n111\n1\n1\n");
+  ASSERT_NE(run.find_global("global_text"), nullptr);
+  EXPECT_EQ(run.find_global("global_text")->text(), "x" + piece + piece + piece);
+}
+
+// What a concatenation appends to fits without moving the bytes again,
+// whether they were handed over or copied from a shared value.
+TEST(SharedStrings, TakenTextHasRoomForWhatIsAppended) {
+  template_value only = template_value::string(std::string(1000, 'a'));
+  std::string taken = only.take_text(500);
+  EXPECT_EQ(taken, std::string(1000, 'a'));
+  EXPECT_GE(taken.capacity(), 1500u);
+  EXPECT_TRUE(only.is_null_string());
+
+  template_value shared = template_value::string(std::string(1000, 'b'));
+  template_value other = shared;
+  std::string copied = shared.take_text(500);
+  EXPECT_EQ(copied, std::string(1000, 'b'));
+  EXPECT_GE(copied.capacity(), 1500u);
+  EXPECT_EQ(other.text(), std::string(1000, 'b'));
 }
 
 TEST(SharedStrings, NullAndEmptyStringsStayApart) {

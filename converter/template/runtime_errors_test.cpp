@@ -37,6 +37,11 @@ const fatal_case fatal_cases[] = {
     {"define main {\n print (4 % \"2\") ;\n}", 2, "Attempt to remainder non-integer values"},
     {"define main {\n print (1 ^ \"a\") ;\n}", 2, "Attempt to concatenate non-string values"},
     {"define main {\n print (NULL_TEXT ^ \"a\") ;\n}", 2, "Attempt to concatenate non-string values"},
+    // A variable that grows by itself: the same checks as any concatenation.
+    {"define main local s {\n set s to \"a\"\n set s to s ^ 1\n}", 3, "Attempt to concatenate non-string values"},
+    {"define main local s {\n set s to s ^ \"a\"\n}", 2, "Attempt to concatenate non-string values"},
+    {"define main local s {\n set s to \"a\"\n set s to s ^ NULL_TEXT\n}", 3,
+     "Attempt to concatenate non-string values"},
     {"define main {\n print (1 = \"1\") ;\n}", 2, "Attempt to compare values of different type"},
     {"define main {\n print (\"a\" < 1) ;\n}", 2, "Attempt to compare values of different type"},
     {"define main {\n print (NULL_TEXT = \"a\") ;\n}", 2, "Attempt to compare nonexistent string value"},
@@ -125,6 +130,25 @@ TEST(TemplateRuntimeError, ValueStackHoldsOneHundredValues) {
       "define take { }\n";
   EXPECT_EXIT(run_to_the_end(piling), ::testing::ExitedWithCode(1),
               ::testing::Eq(output_error(5, "Output interpreter stack overflow")));
+}
+
+// s ^ ("x" ^ ("x" ^ ... ("x" ^ "x"))): each right operand is evaluated
+// above its left one, and the innermost needs room for both of its own, so
+// `depth` levels need depth + 2 places. A variable that grows by itself
+// needs exactly as many as one that takes another's text.
+std::string nested_concatenation(const char* target, int depth) {
+  std::string joined = "(\"x\" ^ \"x\")";
+  for (int i = 1; i < depth; ++i) joined = "(\"x\" ^ " + joined + ")";
+  return std::string("define main local s t {\n set s to \"\"\n set ") + target + " to s ^ " + joined + "\n}\n";
+}
+
+TEST(TemplateRuntimeError, ValueStackOverflowsAtTheSameDepthWhenAVariableGrowsByItself) {
+  for (const char* target : {"t", "s"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(run_program(nested_concatenation(target, 98)).console, "");
+    EXPECT_EXIT(run_to_the_end(nested_concatenation(target, 99)), ::testing::ExitedWithCode(1),
+                ::testing::Eq(output_error(3, "Output interpreter stack overflow")));
+  }
 }
 
 TEST(TemplateRuntimeError, UnderflowWhenTheEntryPointGetsNoArgument) {

@@ -7,7 +7,6 @@ namespace kfo {
 namespace {
 constexpr std::string_view first_qualifier = "FIRST";
 constexpr std::string_view next_qualifier = "NEXT";
-constexpr std::string_view builtin_pedigree = "pedigree";
 }  // namespace
 
 // The current line is left at the last statement begun, also when a nested
@@ -26,14 +25,15 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       case statement_kind::print: execute_print(*s->print, frame); break;
       case statement_kind::assignment: {
         const assignment_statement& set = *s->assignment;
-        // A number or a name is stored without passing the stack when the
+        // A literal or a name is stored without passing the stack when the
         // stack has room for it, which is all that its push would check.
         const template_value* direct = stack_depth_ < value_stack_size ? read_directly(*set.value, frame) : nullptr;
         if (direct != nullptr) {
           store(set.resolved, set.variable_name, frame, *direct);
           break;
         }
-        evaluate_computed(*set.value, frame);
+        if (set.appends && append_in_place(set, frame)) break;
+        evaluate(*set.value, frame);
         assign(set.resolved, set.variable_name, frame);
         break;
       }
@@ -63,18 +63,50 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
   open_chains_ -= chains;
 }
 
+// What the assignment and its concatenation would do, step by step: the
+// left operand is read in place (the stack has room for both operands), the
+// right one read in place or evaluated above the place where the left one
+// would lie, both checked, and the joined text stored in the variable. Only
+// the store differs: x's own bytes grow, which no one else can see, since
+// no other value holds them and the right operand was complete before. x
+// itself is read after the right operand: evaluating an expression assigns
+// no variable, so it is the value the left operand would have had.
+[[gnu::noinline]] bool interpreter::append_in_place(const assignment_statement& set, std::size_t frame) {
+  if (stack_depth_ + 2 > value_stack_size) return false;
+  const expression& join = *set.value;
+  const bool stored_in_place =
+      set.resolved.where == resolved_name::place::frame ||
+      (set.resolved.where == resolved_name::place::global && set.resolved.owner == id_ && !set.resolved.watched);
+  if (!stored_in_place) return false;
+  template_value* target = lookup(join.left->var->resolved, join.left->var->name, frame);
+  if (target == nullptr || target != lookup(set.resolved, set.variable_name, frame)) return false;
+  template_value evaluated;
+  const template_value* right = read_directly(*join.right, frame);
+  if (right == nullptr) {
+    push(template_value());  // where the left operand would lie
+    evaluate(*join.right, frame);
+    evaluated = pop();
+    pop();
+    right = &evaluated;
+  } else if (right == target) {
+    evaluated = *right;  // x ^ x: the bytes appended must not be those that grow
+    right = &evaluated;
+  }
+  if (!target->is_string() || !right->is_string() || target->is_null_string() || right->is_null_string())
+    fatal_output_error("Attempt to concatenate non-string values");
+  target->append(right->text());
+  return true;
+}
+
 // Actuals are held last-first, so the first actual ends on top of the stack
 // for the callee's first formal. Their number is not checked against the
 // formals: surplus values stay on the stack.
+// The parser has bound the call to its routine, if the template has one.
 // Always inlined into execute: calls are what small routines do most.
 [[gnu::always_inline]] inline void interpreter::execute_call(const call_statement& call, std::size_t frame) {
-  if (!call.callee_known) {
-    call.callee = running_->find(call.routine);
-    call.callee_known = true;
-  }
   const definition* callee = call.callee;
   if (callee == nullptr) {
-    if (call.routine == builtin_pedigree) {
+    if (call.builtin_pedigree) {
       execute_pedigree(call, frame);
       return;
     }
@@ -85,10 +117,9 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
   if (call_depth_ == max_call_depth || open_chains_ >= max_open_chains)
     fatal_output_error("Routine calls nested too deeply");
   ++call_depth_;
-  const definition* caller = routine_;
   std::size_t callee_frame = open_frame(*callee);
   execute(callee->body, callee_frame);
-  close_frame(callee_frame, caller);
+  close_frame(callee_frame);
   --call_depth_;
 }
 

@@ -2,7 +2,7 @@
 
 #include "bytes.h"
 #include "interpreter.h"
-#include "qualifier_cache.h"
+#include "qualifier_site.h"
 #include "text_escapes.h"
 
 namespace kfo {
@@ -64,8 +64,7 @@ constexpr string_qualifier_row string_qualifiers[] = {
 }  // namespace
 
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site) {
-  static qualifier_cache rows;
-  int row = rows.row_of(name, string_qualifiers, site);
+  int row = row_at_site(name, string_qualifiers, site);
   if (row < 0) run.unrecognized_qualifier(KIND_STRING);
   std::string text = subject.take_text();
   string_qualifiers[row].transform(text);

@@ -6,12 +6,41 @@ namespace kfo {
 
 namespace {
 
-constexpr const char* expression_kind_words[] = {
-    "number",    "string", "variable", "negate", "not",    "plus", "minus",   "times",         "divide",
-    "remainder", "and",    "or",       "concat", "equals", "less", "greater", "less-or-equal", "greater-or-equal",
+// One word per expression kind, indexed by the kind.
+struct kind_word {
+  expression_kind kind;
+  const char* word;
 };
-static_assert(std::size(expression_kind_words) == static_cast<std::size_t>(expression_kind::greater_or_equal) + 1,
-              "one word per expression kind");
+
+constexpr kind_word expression_kind_words[] = {
+    {expression_kind::number, "number"},
+    {expression_kind::string, "string"},
+    {expression_kind::variable, "variable"},
+    {expression_kind::negation, "negate"},
+    {expression_kind::logical_not, "not"},
+    {expression_kind::plus, "plus"},
+    {expression_kind::minus, "minus"},
+    {expression_kind::times, "times"},
+    {expression_kind::divide, "divide"},
+    {expression_kind::remainder, "remainder"},
+    {expression_kind::logical_and, "and"},
+    {expression_kind::logical_or, "or"},
+    {expression_kind::concatenation, "concat"},
+    {expression_kind::equals, "equals"},
+    {expression_kind::less, "less"},
+    {expression_kind::greater, "greater"},
+    {expression_kind::less_or_equal, "less-or-equal"},
+    {expression_kind::greater_or_equal, "greater-or-equal"},
+};
+
+constexpr bool words_in_kind_order() {
+  for (std::size_t i = 0; i < std::size(expression_kind_words); ++i)
+    if (static_cast<std::size_t>(expression_kind_words[i].kind) != i) return false;
+  return true;
+}
+static_assert(std::size(expression_kind_words) == static_cast<std::size_t>(expression_kind::greater_or_equal) + 1 &&
+                  words_in_kind_order(),
+              "one word per expression kind, in the order of the kinds");
 
 class tree_printer {
  public:
@@ -108,7 +137,7 @@ void tree_printer::expression_line(const expression& e, int depth) {
     case expression_kind::string: line(depth, "string " + quoted(e.text)); return;
     case expression_kind::variable: variable_line(*e.var, depth); return;
     default:
-      line(depth, expression_kind_words[static_cast<int>(e.kind)]);
+      line(depth, expression_kind_words[static_cast<std::size_t>(e.kind)].word);
       expression_line(*e.left, depth + 1);
       if (e.right != nullptr) expression_line(*e.right, depth + 1);
       return;

@@ -10,10 +10,13 @@
 //  - An empty chain is nullptr. Names and texts are std::string copies owned
 //    by their node; their bytes stay put, so a binding may keep a pointer or
 //    a view to them.
+//  - What the parse can bind is bound there: the frame slot of every name
+//    that a formal or local binds, the routine each call reaches, the value
+//    of every literal.
 //  - The tree never changes after the parse, so consumers see only pointers
-//    to const. The interpreter's caches (the `mutable` members: where a name
-//    leads, which routine a call reaches, the value of a string literal)
-//    are filled on first use and never change what the tree means.
+//    to const. The interpreter's caches (the `mutable` members: the global
+//    a name leads to, the table row a qualifier selected) are filled on
+//    first use and never change what the tree means.
 //  - Nesting is bounded by the parser (max_nesting_depth): a walker may
 //    recurse over the tree without guarding its own stack.
 #pragma once
@@ -26,7 +29,7 @@
 #include <unordered_map>
 
 #include "name_resolution.h"
-#include "qualifier_cache.h"
+#include "qualifier_site.h"
 #include "value.h"
 
 namespace kfo {
@@ -86,18 +89,39 @@ enum class expression_kind : std::int16_t {
   greater_or_equal,
 };
 
+// The interpreter tests for the arithmetic operators, and for the
+// orderings, by a range of kinds, and answers an ordering from a table in
+// this order.
+constexpr bool is_arithmetic(expression_kind kind) {
+  return kind >= expression_kind::plus && kind <= expression_kind::remainder;
+}
+constexpr bool is_ordering(expression_kind kind) {
+  return kind >= expression_kind::less && kind <= expression_kind::greater_or_equal;
+}
+static_assert(static_cast<int>(expression_kind::minus) == static_cast<int>(expression_kind::plus) + 1 &&
+                  static_cast<int>(expression_kind::times) == static_cast<int>(expression_kind::plus) + 2 &&
+                  static_cast<int>(expression_kind::divide) == static_cast<int>(expression_kind::plus) + 3 &&
+                  static_cast<int>(expression_kind::remainder) == static_cast<int>(expression_kind::plus) + 4,
+              "the arithmetic operators are one run of kinds");
+static_assert(static_cast<int>(expression_kind::greater) == static_cast<int>(expression_kind::less) + 1 &&
+                  static_cast<int>(expression_kind::less_or_equal) == static_cast<int>(expression_kind::less) + 2 &&
+                  static_cast<int>(expression_kind::greater_or_equal) == static_cast<int>(expression_kind::less) + 3,
+              "the orderings are one run of kinds, in this order");
+
 // How the interpreter may read an expression without evaluating it on the
-// stack: a number literal, or a plain name (a `variable` of kind name).
-enum class read_form : std::uint8_t { evaluated, number, name };
+// stack: a literal (number or string), or a plain name (a `variable` of
+// kind name).
+enum class read_form : std::uint8_t { evaluated, literal, name };
 
 struct expression {
   expression_kind kind = expression_kind::number;
   read_form form = read_form::evaluated;  // set by the parser
   std::int16_t number = 0;                // the literal's 16-bit value; the interpreter widens it
   std::string text;
-  // The literal as a value: a number's from the parse on, a string's once
-  // first used.
-  mutable template_value literal;
+  // A literal as a value, made by the parser. The interpreter only copies
+  // it: a string shares its bytes with every copy, and the copies never
+  // write to bytes that another value holds.
+  template_value literal;
   const variable* var = nullptr;
   const expression* left = nullptr;
   const expression* right = nullptr;
@@ -119,9 +143,10 @@ struct call_statement {
   // actual first, so that the first formal pops the first actual.
   const expression_list* actuals = nullptr;
   // The routine the call reaches in its own definition list (nullptr: none),
-  // once `callee_known`.
-  mutable const definition* callee = nullptr;
-  mutable bool callee_known = false;
+  // and, when there is none, whether the call is one of the built-in
+  // pedigree chart.
+  const definition* callee = nullptr;
+  bool builtin_pedigree = false;
 };
 
 struct print_statement {
@@ -134,6 +159,9 @@ struct assignment_statement {
   std::string variable_name;
   mutable resolved_name resolved;
   const expression* value = nullptr;
+  // Set by the parser for `set x to x ^ e`: the value is a concatenation
+  // whose left operand is the variable itself.
+  bool appends = false;
 };
 
 // Also the detail of an elseif: the else_part of the enclosing clause is

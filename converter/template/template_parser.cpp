@@ -12,6 +12,7 @@
 // a ^ b ^ ... cannot build a tree too deep to walk either.
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "reporter.h"
 #include "syntax_tree.h"
@@ -24,6 +25,9 @@ namespace {
 
 constexpr const char* syntax_error_words = "syntax error";
 constexpr const char* overflow_words = "yacc stack overflow";
+// The routine that draws the pedigree chart when the template has none of
+// that name.
+constexpr std::string_view builtin_pedigree = "pedigree";
 
 // Appends `node` to the chain that starts at `head` and ends at `tail`;
 // chains are read in loops, so none of them costs parser recursion.
@@ -120,6 +124,10 @@ class template_parser {
 
   bool parse_definitions();
   definition* parse_definition();
+  void number_slots(const definition& d);
+  // The binding of `name` in the routine being parsed, when it has one.
+  void bind_slot(resolved_name& resolved, std::string_view name) const;
+  void bind_callees();
   const name_list* parse_formals();
   const statement* parse_statements();
   statement* parse_statement();
@@ -161,6 +169,8 @@ class template_parser {
   template_scanner scanner_;
   definition_list& tree_;
   token current_;
+  // The slot of each formal and local name of the routine being parsed.
+  std::unordered_map<std::string_view, std::uint32_t> slots_;
   int depth_ = 0;
   bool failed_ = false;
 };
@@ -222,7 +232,19 @@ bool template_parser::parse_definitions() {
     append_to_chain(tree_.head_, tail, d);
     tree_.by_name_.emplace(d->name, d);  // keeps the first of a name
   }
-  return expect(T_END_OF_INPUT);
+  if (!expect(T_END_OF_INPUT)) return false;
+  bind_callees();
+  return true;
+}
+
+// A routine may be called before its definition: calls are bound once
+// every definition is known. A call that reaches none is the built-in
+// pedigree or fails when it runs.
+void template_parser::bind_callees() {
+  for (call_statement& call : tree_.calls_) {
+    call.callee = tree_.find(call.routine);
+    call.builtin_pedigree = call.callee == nullptr && call.routine == builtin_pedigree;
+  }
 }
 
 // definition : T_DEFINE T_IDENTIFIER formals locals T_LBRACE statements T_RBRACE
@@ -239,10 +261,29 @@ definition* template_parser::parse_definition() {
   for (const name_list* formal = d->formals; formal != nullptr; formal = formal->next) ++d->formal_count;
   d->slot_count = d->formal_count;
   for (const name_list* local = d->locals; local != nullptr; local = local->next) ++d->slot_count;
+  number_slots(*d);
   if (!expect(T_LBRACE)) return nullptr;
   d->body = parse_statements();
   if (failed_ || !expect(T_RBRACE)) return nullptr;
   return d;
+}
+
+// An activation lays out the formals and then the locals, in written
+// order; of two bindings of one name the later one (a local over a formal)
+// is the one that the body sees.
+void template_parser::number_slots(const definition& d) {
+  slots_.clear();
+  std::uint32_t slot = 0;
+  for (const name_list* formal = d.formals; formal != nullptr; formal = formal->next) slots_[formal->name] = slot++;
+  for (const name_list* local = d.locals; local != nullptr; local = local->next) slots_[local->name] = slot++;
+}
+
+// A name that no formal or local binds is a global, found when it is used.
+void template_parser::bind_slot(resolved_name& resolved, std::string_view name) const {
+  auto found = slots_.find(name);
+  if (found == slots_.end()) return;
+  resolved.where = resolved_name::place::frame;
+  resolved.slot = found->second;
 }
 
 // formals : (empty) | T_IDENTIFIER formals
@@ -376,8 +417,13 @@ assignment_statement* template_parser::parse_assignment_statement() {
   assignment_statement* assignment = make(tree_.assignments_);
   advance();
   if (!expect_identifier(assignment->variable_name) || !expect(T_TO)) return nullptr;
+  bind_slot(assignment->resolved, assignment->variable_name);
   assignment->value = parse_expression().node;
-  return assignment->value != nullptr ? assignment : nullptr;
+  if (assignment->value == nullptr) return nullptr;
+  const expression& value = *assignment->value;
+  assignment->appends = value.kind == expression_kind::concatenation && value.left->form == read_form::name &&
+                        value.left->var->name == assignment->variable_name;
+  return assignment;
 }
 
 // if_clause : expression T_THEN statements T_END
@@ -432,6 +478,7 @@ for_statement* template_parser::parse_for_statement() {
   if (!enter()) return nullptr;
   for_statement* loop = make(tree_.fors_);
   if (!expect_identifier(loop->loop_variable) || !expect(T_IN)) return nullptr;
+  bind_slot(loop->resolved, loop->loop_variable);
   loop->list = parse_expression().node;
   if (loop->list == nullptr || !expect(T_DO)) return nullptr;
   loop->body = parse_statements();
@@ -478,13 +525,15 @@ template_parser::parsed_expression template_parser::parse_atomic_expression() {
       expression* e = make_expression(expression_kind::number);
       e->number = current_.number;
       e->literal = template_value::integer(e->number);
-      e->form = read_form::number;
+      e->form = read_form::literal;
       advance();
       return {e, 1};
     }
     case T_STRING: {
       expression* e = make_expression(expression_kind::string);
       e->text = std::move(current_.text);
+      e->literal = template_value::string(e->text);
+      e->form = read_form::literal;
       advance();
       return {e, 1};
     }
@@ -525,6 +574,7 @@ template_parser::parsed_variable template_parser::parse_variable() {
   variable* v = make(tree_.variables_);
   v->kind = variable_kind::name;
   v->name = std::move(current_.text);
+  bind_slot(v->resolved, v->name);
   advance();
   int height = 1;
   for (;;) {

@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kfo {
@@ -39,18 +40,38 @@ void template_value::free_block(text_block* block) {
   delete block;
 }
 
+void template_value::append(std::string_view more) {
+  std::string& held = payload_.text->bytes;
+  if (payload_.text->holders == 1) {
+    if (held.capacity() - held.size() < more.size())
+      held.reserve(std::max(held.size() + more.size(), 2 * held.capacity()));
+    held += more;
+    return;
+  }
+  std::string bytes;
+  bytes.reserve(held.size() + more.size());
+  bytes += held;
+  bytes += more;
+  release();
+  payload_.text = make_block(std::move(bytes));
+}
+
 const std::string& template_value::no_bytes() {
   static const std::string none;
   return none;
 }
 
-std::string template_value::take_text() {
+std::string template_value::take_text(std::size_t room) {
   std::string bytes;
   if (kind_ == KIND_STRING && payload_.text != nullptr) {
-    if (payload_.text->holders == 1)
-      bytes = std::move(payload_.text->bytes);
-    else
-      bytes = payload_.text->bytes;
+    std::string& held = payload_.text->bytes;
+    if (payload_.text->holders == 1) {
+      bytes = std::move(held);
+      if (bytes.capacity() - bytes.size() < room) bytes.reserve(std::max(bytes.size() + room, 2 * bytes.capacity()));
+    } else {
+      bytes.reserve(held.size() + room);
+      bytes += held;
+    }
     release();
   }
   kind_ = KIND_STRING;

@@ -10,16 +10,18 @@
 //                 trees (records, structures, nodes, cross_reference
 //                 links); a null reference is the absent object of that kind
 //
-// Ownership: a value owns its string and nothing else. The bytes of a
-// string never change once made, so copies of a value share one block and
-// count its holders; the last holder to go releases it. A value that is the
-// only holder may hand its bytes over (take_text) without a copy, which is
-// how qualifiers and concatenation reuse a string that nobody else reads.
+// Ownership: a value owns its string and nothing else. Copies of a value
+// share one block of bytes and count its holders; the last holder to go
+// releases it. Bytes that more than one value holds never change. A value
+// that is their only holder may hand them over (take_text) or grow them
+// (append) without a copy, which is how qualifiers and concatenation reuse
+// a string that nobody else reads.
 // Referenced objects live until the program exits and are never owned.
 // Copying, moving and destroying integer and reference values never
 // allocate. The interpreter is single-threaded: the counts are plain.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -105,9 +107,17 @@ class template_value {
     kind_ = KIND_EMPTY;
   }
 
-  // Hands the bytes over (without a copy when no other value holds them);
-  // the value is left a null string.
-  std::string take_text();
+  // Hands the bytes over (without a copy when no other value holds them)
+  // in a string with room for `room` more bytes, so that what is appended
+  // next does not move them again; the value is left a null string. A
+  // string that must grow at least doubles, so that appending piece by
+  // piece stays linear.
+  std::string take_text(std::size_t room = 0);
+  // Appends `more` to a string that is not null: in place when this value
+  // is the only holder of its bytes (which then grow at least twofold),
+  // else in a copy of its own. `more` must not lie in those bytes when they
+  // are not shared.
+  void append(std::string_view more);
 
   // Whether the payload is zero or null: the absent object, the null
   // string, the integer 0, and the empty value.
