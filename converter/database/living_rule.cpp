@@ -55,7 +55,9 @@ void apply_living_rule(database& db, individual_record& person) {
   if (dates.death != nullptr && settings.living_ignore_death == 0) return;
   // Either end of the birth date counts: BEF 1925 has only an end.
   int cutoff = settings.living_cutoff_year;
-  if (packed_year(dates.birth->start) < cutoff && packed_year(dates.birth->end) < cutoff) return;
+  if (common_era_year(dates.birth->start, dates.birth->start_marks) < cutoff &&
+      common_era_year(dates.birth->end, dates.birth->end_marks) < cutoff)
+    return;
   auto* note = db.memory.make<note_structure>();
   note->serial = db.next_structure_serial();
   auto* text = db.memory.make<text_structure>();

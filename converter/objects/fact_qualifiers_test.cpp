@@ -135,7 +135,7 @@ TEST_F(fact_qualifiers, dates) {
   for (const date_case& c : date_cases) {
     SCOPED_TRACE(c.written);
     std::optional<date_value> parsed = parse_date(c.written);
-    date_record date{c.written, parsed ? &*parsed : nullptr, nullptr};
+    date_record date{c.written, parsed ? &*parsed : nullptr, nullptr, nullptr};
     testing_support::run_result result = print_of(template_value::reference(KIND_DATE, &date),
                                                   "x.value \"|\" x.exact \"|\" x.day \"|\" x.month \"|\" x.year");
     EXPECT_EQ(result.output, std::string(c.printed) + "\n");
@@ -145,7 +145,7 @@ TEST_F(fact_qualifiers, dates) {
 }
 
 TEST_F(fact_qualifiers, dates_name_their_tag) {
-  date_record date{"1900", nullptr, nullptr};
+  date_record date{"1900", nullptr, nullptr, nullptr};
   constexpr printed_case cases[] = {{"x.tagcode", "DATE"}, {"x.tagname", "Date"}};
   expect_printed(template_value::reference(KIND_DATE, &date), cases);
 }
