@@ -31,9 +31,10 @@ void continue_text(builder& b, const gedcom_line& line, open_text& text) {
 }
 
 note_structure* build_note(builder& b, const gedcom_line& line, tag_group*& groups) {
+  if (is_void_pointer(line)) return nullptr;
   tag_group* notes = tag_cell(b.db.memory, groups, TAG_NOTE, KIND_CROSS_REFERENCE);
   if (!line.value.empty() && line.value.front() == '@') {
-    if (!is_void_pointer(line)) append_item(notes, new_link(b, line, KIND_NOTE));
+    append_item(notes, new_link(b, line, KIND_NOTE));
     // Citations under a linked note are checked like all others but
     // belong to nothing.
     tag_group* unattached = nullptr;
