@@ -3,9 +3,9 @@
 //   value        = blanks (simple-date | keyword-date | word-date) blanks
 //   keyword-date = FROM d [TO d] | BEF d | AFT d | BET d [AND d]
 //                | (ABT | CAL | EST) d | TO d
-//   simple-date  = [calendar] [day] [month] year [BCE]
+//   simple-date  = [calendar] [day] [month] year [epoch]
 //
-// The calendar words and BCE are GEDCOM 7's; a 5.5.1 calendar escape
+// The calendar words, BCE and extensions' own words (_ROMAN) are GEDCOM 7's; a 5.5.1 calendar escape
 // (@#DJULIAN@) is still rejected. A year may be a dual year (1740/41),
 // whose second year is kept beside the first.
 //

@@ -1,6 +1,7 @@
 // GEDCOM 7 files: what their header switches on for the rest of the file,
 // shared notes, the null pointer, dates with calendars and phrases, and
-// continuation lines under values (which every version may have).
+// continuation lines under values (which every version may have, and
+// which make a builder look at the line after a value early).
 #include "database_fixture.h"
 
 namespace kfo {
@@ -176,6 +177,21 @@ source "S1" serial=1
 )"},
 };
 
+class GedcomSevenHeader : public database_test {};
+
+// Looking for continuations reads the line after a value early; the line
+// after CHAR must still come through the filter that CHAR chooses.
+TEST_F(GedcomSevenHeader, TheLineAfterCharGoesThroughTheChosenFilter) {
+  EXPECT_EQ(build("0 HEAD\n1 CHAR ANSEL\n1 COPR \xE2"
+                  "e\n"),
+            "counts individuals=0 families=0 sources=0 notes=0 serial=0\n"
+            "header character_set=\"ANSEL\"\n"
+            "  CHAR:\n"
+            "    value CHAR \"ANSEL\"\n"
+            "  COPR:\n"
+            "    value COPR \"\\xE9\"\n");
+}
+
 class GedcomSevenDump : public dump_test {};
 
 TEST_P(GedcomSevenDump, Builds) { check(); }
@@ -184,8 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Files, GedcomSevenDump, ::testing::ValuesIn(gedcom7_cas
 
 // A GEDCOM 7 header offers UTF-8 to CHARACTER_SET while nothing has chosen,
 // and the file is read as UTF-8 even when something has.
-class GedcomSevenHeader : public database_test {};
-
 TEST_F(GedcomSevenHeader, OffersUtf8AndReadsTheFileAsUtf8) {
   std::vector<std::string> offered;
   read("0 HEAD\n1 GEDC\n2 VERS 7.1\n0 @I1@ INDI\n1 NAME \xC3\xA9mile\n", "a.ged",

@@ -24,9 +24,12 @@ void build_header(builder& b, const gedcom_line&) {
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {
       case TAG_CHAR: {
+        // The choice comes first: building the value item looks at the
+        // next line (for continuations), which must go through the filter
+        // chosen here.
+        assign_character_set(b.character_set_choice, sub.value);
         build_value(b, sub, header.groups);
         header.character_set = find_tag_cell(header.groups, TAG_CHAR)->last_item<attribute_structure>()->text;
-        assign_character_set(b.character_set_choice, sub.value);
         return;
       }
       case TAG_COPR:
