@@ -334,6 +334,7 @@ const gedcom_node* line_reader::next_sibling() {
 }
 
 const gedcom_node* line_reader::continuation_of(std::int16_t level) {
+  if (level < 0 || level == INT16_MAX) return nullptr;  // no line can stand below
   const auto below = static_cast<std::int16_t>(level + 1);
   for (;;) {
     parse_until_pending();
