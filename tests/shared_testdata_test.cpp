@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "kfo_runner.h"
 
@@ -61,6 +63,7 @@ std::map<std::string, long> count_records(const std::string& text) {
     }
     std::string tag = line.substr(i, line.find(' ', i) - i);
     tag = tag.substr(0, tag.find('\0'));
+    if (tag == "SNOTE") tag = "NOTE";  // GEDCOM 7's shared notes are note records
     if (tag == "INDI" || tag == "FAM" || tag == "SOUR" || tag == "NOTE") ++counts[tag];
   }
   return counts;
@@ -107,6 +110,56 @@ TEST(SharedTestdata, EveryFileReadsToTheRightSummary) {
     std::string line = r.err.substr(summary, line_end - summary + 1);
     std::string tail = line.substr(line.find(" GEDCOM lines") + 13);
     EXPECT_EQ(tail, expected_summary_tail(count_records(as_narrow_text(read_bytes(entry.path()))))) << where;
+  }
+  EXPECT_GT(files, 0);
+}
+
+// The identifiers of the level-0 NOTE and SNOTE records.
+std::vector<std::string> note_identifiers(const std::string& text) {
+  std::vector<std::string> identifiers;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.starts_with("0 @")) continue;
+    const std::size_t close = line.find('@', 3);
+    if (close == std::string::npos) continue;
+    const std::string tag = line.substr(close + 2, line.find(' ', close + 2) - (close + 2));
+    if (tag == "NOTE" || tag == "SNOTE") identifiers.push_back(line.substr(3, close - 3));
+  }
+  return identifiers;
+}
+
+// Every GEDCOM 7 file: its dates are all accepted, its null pointers draw
+// no message, and each of its note records has its place on the notes
+// pages.
+TEST(SharedTestdata, GedcomSevenFilesKeepTheirNotesAndDates) {
+  const fs::path root = KFO_SHARED_TESTDATA;
+  if (!fs::is_directory(root)) GTEST_SKIP() << "no shared test data at " << root;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".ged") continue;
+    const std::string text = as_narrow_text(read_bytes(entry.path()));
+    // GEDC.VERS, not the VERS of the exporting program under SOUR.
+    const std::size_t form = text.find("\n1 GEDC");
+    const std::size_t version =
+        form == std::string::npos ? form : text.find_first_not_of("\r\n", text.find('\n', form + 1));
+    if (version == std::string::npos || text.compare(version, 9, "2 VERS 7.") != 0) continue;
+    ++files;
+    const std::string where = entry.path().string();
+    kfo_sandbox box;
+    run_result r = box.run({entry.path().string()});
+    EXPECT_EQ(r.status, 0) << where;
+    const std::string errors = box.read("KFOERRS.TXT");
+    EXPECT_EQ(errors.find("Date missing or uninterpretable"), std::string::npos) << where << "\n" << errors;
+    EXPECT_EQ(errors.find("'VOID'"), std::string::npos) << where << "\n" << errors;
+    std::string notes_pages;
+    for (const std::string& name : box.files())
+      if (name == "html/notes.htm" || name.starts_with("html/notes/")) notes_pages += box.read(name);
+    for (const std::string& id : note_identifiers(text))
+      EXPECT_NE(notes_pages.find("<A NAME=\"" + id + "\">"), std::string::npos) << where << ": note " << id;
   }
   EXPECT_GT(files, 0);
 }

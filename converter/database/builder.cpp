@@ -17,8 +17,13 @@ gedcom_line builder::hold(const gedcom_node& node) {
   if (node.xref != nullptr) text.append(node.xref);
   std::size_t xref_length = text.size();
   text.append(node.value, node.value_length);
+  // GEDCOM 7's shared notes are NOTE records and NOTE pointers by another
+  // tag: the builders take them as NOTE lines, and the line keeps its own
+  // tag entry (and so its display name).
+  std::int16_t code = node.tag != nullptr ? node.tag->code : std::int16_t{TAG_NONE};
+  if (code == TAG_SNOTE) code = TAG_NOTE;
   gedcom_line line{node.tag,
-                   node.tag != nullptr ? node.tag->code : std::int16_t{TAG_NONE},
+                   code,
                    node.level,
                    node.line_number,
                    node.xref != nullptr,
@@ -35,6 +40,21 @@ const char* builder::keep_xref(const gedcom_line& line) {
     return nullptr;
   }
   return db.memory.copy_beside_objects(line.xref);
+}
+
+std::string_view builder::continued_value(const gedcom_line& line) {
+  const gedcom_node* node = reader_.continuation_of(line.level);
+  if (node == nullptr) return line.value;
+  auto level = static_cast<std::size_t>(line.level);
+  while (continued_.size() <= level) continued_.emplace_back();
+  std::string& text = continued_[level];
+  text.assign(line.value);
+  for (; node != nullptr; node = reader_.continuation_of(line.level)) {
+    if (node->tag->code == TAG_CONT) text += ' ';
+    text.append(node->value, node->value_length);
+    reader_.discard_line();
+  }
+  return text;
 }
 
 text_pool::entry* builder::shared_entry(std::string_view text) {

@@ -64,6 +64,17 @@ class builder {
     }
   }
 
+  // The value of the line last taken (which must be `line`, before any of
+  // its sub-lines is read) with the CONC and CONT lines right below it:
+  // a CONC joins without a blank, a CONT with one blank, as such a value
+  // is kept as one line. The text stays valid while the line's own
+  // sub-lines are read.
+  std::string_view continued_value(const gedcom_line& line);
+
+  // The current file follows GEDCOM 7 (its header said so); the reader
+  // applies its rules from the next line on.
+  void use_gedcom7_rules() { reader_.use_gedcom7_rules(); }
+
   const char* keep(std::string_view text) { return db.memory.copy(text); }
   // The identifier of the record just made, or nullptr without one. "@@"
   // names nothing: it is reported, and the record has no identifier, as
@@ -83,7 +94,8 @@ class builder {
   void report_too_deep(const gedcom_line& line);
 
   line_reader& reader_;
-  std::deque<std::string> scratch_;  // by level; a deque never moves its strings
+  std::deque<std::string> scratch_;    // by level; a deque never moves its strings
+  std::deque<std::string> continued_;  // the same, for continued values
 };
 
 // A set of tag codes, for the builders' tables of tags that share one
@@ -151,7 +163,12 @@ void continue_text(builder& b, const gedcom_line& line, open_text& text);
 note_structure* build_note(builder& b, const gedcom_line& line, tag_group*& groups);
 
 // Small shared structures.
+// A link; GEDCOM 7's null pointer @VOID@ gives one that leads to the empty
+// record at once, without a message.
 cross_reference* new_link(builder& b, const gedcom_line& line, std::int16_t expected_kind);
+// The line's value is GEDCOM 7's null pointer @VOID@: a chain of links
+// (FAMC, FAMS, CHIL, notes) leaves it out.
+bool is_void_pointer(const gedcom_line& line);
 void build_value(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_link(builder& b, const gedcom_line& line, tag_group*& groups, std::int16_t expected_kind);
 void build_association(builder& b, const gedcom_line& line, tag_group*& groups);

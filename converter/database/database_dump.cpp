@@ -1,6 +1,7 @@
 #include "database_dump.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "reporter.h"
@@ -113,6 +114,18 @@ std::string cell_tag_text(std::int16_t code) {
 
 std::string packed(packed_date date) {
   return format("%d.%d.%d", packed_year(date), packed_month(date), packed_day(date));
+}
+
+// A date part with what its packed form cannot hold: 1740.2.12/41,
+// 1401.0.0:julian:bce.
+std::string date_part(packed_date date, const date_part_marks& marks) {
+  static constexpr const char* calendar_names[] = {"", ":julian", ":french", ":hebrew", ":extension"};
+  std::string text = packed(date);
+  if (marks.dual_digits != 0)
+    text += format("/%0*u", static_cast<int>(marks.dual_digits), static_cast<unsigned>(marks.dual_year));
+  if (marks.calendar < std::size(calendar_names)) text += calendar_names[marks.calendar];
+  if (marks.before_common_era) text += ":bce";
+  return text;
 }
 
 class dumper {
@@ -266,9 +279,11 @@ class dumper {
     if (date.parsed == nullptr) {
       text += " rejected";
     } else {
-      text += format(" = %s %s %s", modifier_name(date.parsed->modifier), packed(date.parsed->start).c_str(),
-                     packed(date.parsed->end).c_str());
+      text += format(" = %s %s %s", modifier_name(date.parsed->modifier),
+                     date_part(date.parsed->start, date.parsed->start_marks).c_str(),
+                     date_part(date.parsed->end, date.parsed->end_marks).c_str());
     }
+    if (date.phrase != nullptr) text += " " + words({"phrase", quoted(date.phrase)});
     line(depth, text);
   }
 

@@ -36,20 +36,56 @@ constexpr int packed_year(packed_date date) {
 constexpr int packed_month(packed_date date) { return static_cast<int>(static_cast<std::uint32_t>(date) >> 8 & 0xFFu); }
 constexpr int packed_day(packed_date date) { return static_cast<int>(static_cast<std::uint32_t>(date) & 0xFFu); }
 
+// The calendar of a date part: GEDCOM 7 names it by a word before the
+// part (GREGORIAN, JULIAN, FRENCH_R, HEBREW). The month number counts in
+// that calendar's own months (13 in the French and the Hebrew ones). A
+// part with an extension's own calendar, month or epoch (_ROMAN, _MONTH,
+// _EPOCH) is marked as an extension's, and its month is 0.
+enum date_calendar : std::uint8_t {
+  CALENDAR_GREGORIAN = 0,
+  CALENDAR_JULIAN = 1,
+  CALENDAR_FRENCH = 2,
+  CALENDAR_HEBREW = 3,
+  CALENDAR_EXTENSION = 4,
+};
+
+// What a date part says beyond its packed form.
+struct date_part_marks {
+  std::uint8_t calendar = CALENDAR_GREGORIAN;
+  bool before_common_era = false;  // BCE after the year
+  std::uint8_t dual_digits = 0;    // digits of the second year of 1740/41; 0: none
+  std::uint16_t dual_year = 0;     // their value (41)
+};
+
 // before: start 0, end the date; after: start the date, end 0; exact and
 // about: start == end; between and period: the two dates, either may be 0.
 struct date_value {
   std::int16_t modifier;
   packed_date start;
   packed_date end;
+  date_part_marks start_marks{};
+  date_part_marks end_marks{};
 };
 
-// The whole date grammar; std::nullopt when the value is rejected. An empty
-// value, JAN or 12 JAN are accepted with every part 0.
+// Whether format_date can print the value: some part is present and none
+// is in an extension calendar (whose months and epochs it cannot name).
+bool has_normalised_form(const date_value& value);
+
+// The year of a part counted from the start of the common era, near
+// enough to compare with a cut-off year: Julian years as they are, Hebrew
+// and French republican years moved to the common era; 0 for BCE years and
+// extension calendars, which lie long ago or are unknown.
+int common_era_year(packed_date part, const date_part_marks& marks);
+
+// The whole date grammar, with GEDCOM 7's calendar words and BCE; std::nullopt
+// when the value is rejected. An empty value, JAN or 12 JAN are accepted
+// with every part 0.
 std::optional<date_value> parse_date(std::string_view text);
 
-// The normalised text ("BEF 03 Mar 1900", "ABT 1850"); the empty string
-// for nullptr. Month names come from the current C locale.
+// The normalised text ("BEF 03 Mar 1900", "ABT 1850", "JULIAN 12 Feb 1740/41",
+// "1401 BCE"); the empty string for nullptr. Month names of the Gregorian
+// and Julian calendars come from the current C locale, the others are
+// GEDCOM's own (THER, TSH ...).
 std::string format_date(const date_value* value);
 
 // The rejected DATE values of one database, over all its GEDCOM files.

@@ -45,10 +45,10 @@ TEST(ParseDate, AcceptedValues) {
       {"44BC", DATE_EXACT, year_only(44), year_only(44)},
       // After a slash the number is no year, but it still serves as the day.
       {"12/25 JAN 1900", DATE_EXACT, ymd(1900, 1, 12), ymd(1900, 1, 12)},
-      // A double-dated year or a B suffix with text after it gives no
-      // date, so a period keeps only its end.
-      {"FROM 1750/51 TO 1760", DATE_PERIOD, 0, year_only(1760)},
-      {"BET 1 JAN 1750/51 AND 1760", DATE_BETWEEN, 0, year_only(1760)},
+      // A dual year is a year wherever it stands; a B suffix with text
+      // after it gives no date, so a period keeps only its end.
+      {"FROM 1750/51 TO 1760", DATE_PERIOD, year_only(1750), year_only(1760)},
+      {"BET 1 JAN 1750/51 AND 1760", DATE_BETWEEN, ymd(1750, 1, 1), year_only(1760)},
       {"FROM 44BC XYZ", DATE_PERIOD, 0, 0},
       // A byte above 127 just after the month is its one separator.
       {"12 JAN\xE9"
@@ -194,6 +194,73 @@ TEST(FormatDate, ParsedValuesPrintInOneForm) {
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_EQ(format_date(&*parsed), expected) << text;
   }
+}
+
+// GEDCOM 7's calendar words and BCE, and dual years, as format_date shows
+// them; extension calendars are accepted but have no normalised form.
+TEST(ParseDate, CalendarsEpochsAndDualYears) {
+  const std::pair<const char*, const char*> shown[] = {
+      {"GREGORIAN 8 MAR 1401", "08 Mar 1401"},
+      {"JULIAN 12 FEB 1740", "JULIAN 12 Feb 1740"},
+      {"julian 1700", "JULIAN 1700"},
+      {"1401 BCE", "1401 BCE"},
+      {"12 AUG 1401 BCE", "12 Aug 1401 BCE"},
+      {"JULIAN OCT 1401 BCE", "JULIAN Oct 1401 BCE"},
+      {"FRENCH_R 27 THER 77", "FRENCH_R 27 THER 0077"},
+      {"FRENCH_R VEND 33", "FRENCH_R VEND 0033"},
+      {"HEBREW CSH 46", "HEBREW CSH 0046"},
+      {"HEBREW 26 TVT 5780", "HEBREW 26 TVT 5780"},
+      {"BET JULIAN 1401 AND GREGORIAN 1408", "BET JULIAN 1401 AND 1408"},
+      {"FROM 1401 BCE TO 1408", "FROM 1401 BCE TO 1408"},
+      {"ABT HEBREW 5700", "ABT HEBREW 5700"},
+      {"JAN 1740/41", "Jan 1740/41"},
+      {"1701/03", "1701/03"},
+      {"8 JAN 1699/1700", "08 Jan 1699/1700"},
+      {"FROM 1750/51 TO 1760", "FROM 1750/51 TO 1760"},
+      {"BEF 1 MAR 1750/51", "BEF 01 Mar 1750/51"},
+  };
+  for (const auto& [text, expected] : shown) {
+    const std::optional<date_value> parsed = parse_date(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_TRUE(has_normalised_form(*parsed)) << text;
+    EXPECT_EQ(format_date(&*parsed), expected) << text;
+  }
+  const char* const extension_calendars[] = {"_ROMAN 28", "_ROMAN _MONTH 88", "_ROMAN 24 _MONTH 15",
+                                             "BET 12 OCT 1950 AND _UNKNOWN 20 _MONTH 67", "ABT _ROMAN 89 BCE"};
+  for (const char* text : extension_calendars) {
+    const std::optional<date_value> parsed = parse_date(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_FALSE(has_normalised_form(*parsed)) << text;
+  }
+  const char* const rejected[] = {"HEBREW 12 JAN 1900", "JULIAN THER 1700", "1401 BC",        "1401 BCEX",
+                                  "BCE 1401",           "ROMAN 28",         "@#DJULIAN@ 1700"};
+  for (const char* text : rejected) EXPECT_FALSE(parse_date(text).has_value()) << text;
+  // The fields behind the text.
+  const std::optional<date_value> dual = parse_date("BET HEBREW 1 TSH 5700 AND 1 JAN 1740/041 BCE");
+  ASSERT_TRUE(dual.has_value());
+  EXPECT_EQ(dual->start, ymd(5700, 1, 1));
+  EXPECT_EQ(dual->start_marks.calendar, CALENDAR_HEBREW);
+  EXPECT_EQ(dual->end, ymd(1740, 1, 1));
+  EXPECT_EQ(dual->end_marks.dual_year, 41);
+  EXPECT_EQ(dual->end_marks.dual_digits, 3);
+  EXPECT_TRUE(dual->end_marks.before_common_era);
+}
+
+TEST(CommonEraYear, MovesOtherCalendarsNearTheirGregorianYear) {
+  struct year_case {
+    const char* text;
+    int year;
+  };
+  const year_case cases[] = {
+      {"1901", 1901},        {"JULIAN 1700", 1700}, {"HEBREW 5780", 2020}, {"HEBREW 100", 0},
+      {"FRENCH_R 12", 1803}, {"1950 BCE", 0},       {"_ROMAN 2700", 0},
+  };
+  for (const year_case& c : cases) {
+    const std::optional<date_value> parsed = parse_date(c.text);
+    ASSERT_TRUE(parsed.has_value()) << c.text;
+    EXPECT_EQ(common_era_year(parsed->start, parsed->start_marks), c.year) << c.text;
+  }
+  EXPECT_EQ(common_era_year(0, date_part_marks{}), 0);
 }
 
 class RejectedDateReport : public ::testing::Test {

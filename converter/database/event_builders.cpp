@@ -18,7 +18,7 @@ void build_event_family_link(builder& b, const gedcom_line& line, event_structur
 void build_event(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* event = b.make<event_structure>();
   event->tag = line.tag;
-  event->value = b.keep(line.value);
+  event->value = b.keep(b.continued_value(line));
   append_item(category_cell(b.db.memory, groups, KIND_EVENT), event);
   read_event_detail(b, *event);
 }
@@ -47,7 +47,7 @@ bool read_event_detail(builder& b, event_structure& event) {
 void build_attribute(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* attribute = b.make<attribute_structure>();
   attribute->tag = line.tag;
-  attribute->text = b.keep(line.value);
+  attribute->text = b.keep(b.continued_value(line));
   append_item(category_cell(b.db.memory, groups, KIND_ATTRIBUTE), attribute);
   // Most attributes have no sub-lines; the detail is read into a local
   // event and kept only when a sub-line had a known tag. Nothing points
@@ -78,10 +78,11 @@ void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups) {
 }
 
 const place_structure* build_place(builder& b, const gedcom_line& line) {
-  text_pool::entry* shared = b.shared_entry(line.value);
+  const std::string_view name = b.continued_value(line);
+  text_pool::entry* shared = b.shared_entry(name);
   if (shared != nullptr && shared->data != nullptr) return static_cast<const place_structure*>(shared->data);
   auto* place = b.make<place_structure>();
-  place->name = shared != nullptr ? shared->text : b.keep(line.value);
+  place->name = shared != nullptr ? shared->text : b.keep(name);
   if (shared != nullptr) shared->data = place;
   return place;
 }

@@ -12,8 +12,9 @@ void build_family_line(builder& b, const gedcom_line& line, family_record& famil
   switch (line.code) {
     // A replaced HUSB or WIFE link still waits for resolution and is
     // reported like any other when its identifier is bad.
-    case TAG_HUSB: family.husband = new_link(b, line, KIND_INDIVIDUAL); return;
-    case TAG_WIFE: family.wife = new_link(b, line, KIND_INDIVIDUAL); return;
+    // A null pointer says there is no such partner.
+    case TAG_HUSB: family.husband = is_void_pointer(line) ? nullptr : new_link(b, line, KIND_INDIVIDUAL); return;
+    case TAG_WIFE: family.wife = is_void_pointer(line) ? nullptr : new_link(b, line, KIND_INDIVIDUAL); return;
     case TAG_CHIL: return build_link(b, line, family.groups, KIND_INDIVIDUAL);
     case TAG_SUBM: return build_link(b, line, family.groups, KIND_SUBMITTER);
     case TAG_SLGS: return build_ordinance(b, line, family.groups);

@@ -19,7 +19,10 @@ struct family_links {
   cross_reference** fams_end;
 };
 
+// A null pointer is left out, so that a FAMC @VOID@ in front of the real
+// one does not hide the person's parents.
 void add_family_link(builder& b, const gedcom_line& line, cross_reference**& end) {
+  if (is_void_pointer(line)) return;
   cross_reference* link = new_link(b, line, KIND_FAMILY);
   *end = link;
   end = &link->next;

@@ -41,7 +41,7 @@ life_dates find_life_dates(const individual_record& person) {
 
 bool born_since(const date_value& birth, int year) {
   // Either end of the birth date counts: BEF 1925 has only an end.
-  return packed_year(birth.start) >= year || packed_year(birth.end) >= year;
+  return common_era_year(birth.start, birth.start_marks) >= year || common_era_year(birth.end, birth.end_marks) >= year;
 }
 
 bool has_death_event(const individual_record& person) {

@@ -142,6 +142,7 @@ struct date_record {
   const char* string;        // the DATE value as written
   const date_value* parsed;  // nullptr when the date grammar rejects the value
   date_record* next;
+  const char* phrase;  // GEDCOM 7's PHRASE under the DATE line; nullptr when none
 };
 
 struct place_structure {

@@ -4,18 +4,24 @@
 
 namespace kfo {
 
+// Taken in every file: the header may name it before its GEDC.VERS line
+// says GEDCOM 7, and no older file has a record of that identifier.
+bool is_void_pointer(const gedcom_line& line) { return line.value == "@VOID@"; }
+
 cross_reference* new_link(builder& b, const gedcom_line& line, std::int16_t expected_kind) {
+  if (is_void_pointer(line)) return make_resolved_link(b.db, expected_kind, shared_empty_record(expected_kind));
   return make_link(b.db, line.value, line.tag->tag, line.number, expected_kind);
 }
 
 void build_value(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* item = b.make<attribute_structure>();
   item->tag = line.tag;
-  item->text = b.keep(line.value);
+  item->text = b.keep(b.continued_value(line));
   append_item(tag_cell(b.db.memory, groups, line.code, KIND_ATTRIBUTE), item);
 }
 
 void build_link(builder& b, const gedcom_line& line, tag_group*& groups, std::int16_t expected_kind) {
+  if (is_void_pointer(line)) return;
   append_item(tag_cell(b.db.memory, groups, line.code, KIND_CROSS_REFERENCE), new_link(b, line, expected_kind));
 }
 
@@ -47,7 +53,7 @@ void build_change(builder& b, const gedcom_line& line, tag_group*& groups) {
 
 void build_reference(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* reference = b.make<reference_structure>();
-  reference->number = b.keep(line.value);
+  reference->number = b.keep(b.continued_value(line));
   append_item(tag_cell(b.db.memory, groups, line.code, KIND_REFERENCE), reference);
   b.read_sub_lines([&](const gedcom_line& sub) {
     if (sub.code == TAG_TYPE) reference->type = b.keep(sub.value);

@@ -31,6 +31,7 @@ void continue_text(builder& b, const gedcom_line& line, open_text& text) {
 }
 
 note_structure* build_note(builder& b, const gedcom_line& line, tag_group*& groups) {
+  if (is_void_pointer(line)) return nullptr;
   tag_group* notes = tag_cell(b.db.memory, groups, TAG_NOTE, KIND_CROSS_REFERENCE);
   if (!line.value.empty() && line.value.front() == '@') {
     append_item(notes, new_link(b, line, KIND_NOTE));

@@ -8,7 +8,8 @@
 // bytes (start_file): a UTF-8 byte-order mark is skipped (and chooses the
 // UTF-8 filter while no character set has been chosen), and a UTF-16
 // byte-order mark makes the whole file UTF-16 whatever the option says; so
-// does a first line whose level digit comes paired with a zero byte.
+// does a first line whose level digit comes paired with a zero byte. A
+// GEDCOM 7 header makes the rest of its file UTF-8 (read_rest_of_file_as_utf8).
 // UTF-8 and UTF-16 deliver a character up to U+00FF as its ISO 8859-1 byte
 // and any other as the HTML character reference "&#N;".
 //
@@ -36,9 +37,16 @@ class input_filter {
   // A UTF-8 mark goes to `assign` as "UTF-8" while nothing has chosen.
   void start_file(byte_source& source, const character_set_assignment& assign = {});
 
+  // The rest of the current file is UTF-8 whatever the chosen filter (a
+  // GEDCOM 7 file has no other encoding); a UTF-16 file stays UTF-16.
+  void read_rest_of_file_as_utf8() {
+    if (file_encoding_ == encoding::as_chosen) file_encoding_ = encoding::utf8;
+  }
+
   // The next character (0..255) of the current file, or end_of_input.
   int next(byte_source& source) {
     if (pending_position_ < pending_end_) return static_cast<unsigned char>(pending_[pending_position_++]);
+    if (file_encoding_ == encoding::utf8) return next_utf8(source);
     if (file_encoding_ != encoding::as_chosen) return next_utf16(source);
     switch (options_.input_filter) {
       case input_filter_kind::plain: return next_plain(source);
@@ -58,7 +66,9 @@ class input_filter {
     ascii_but_cr,  // ANSEL and UTF-8: bytes below 128 but a carriage return
   };
   pass_through bytes_passed_through() const {
-    if (pending_position_ != pending_end_ || file_encoding_ != encoding::as_chosen) return pass_through::none;
+    if (pending_position_ != pending_end_) return pass_through::none;
+    if (file_encoding_ == encoding::utf8) return pass_through::ascii_but_cr;
+    if (file_encoding_ != encoding::as_chosen) return pass_through::none;
     switch (options_.input_filter) {
       case input_filter_kind::plain: return pass_through::all_but_cr;
       case input_filter_kind::ansel:
@@ -71,7 +81,7 @@ class input_filter {
   const code_page_table& code_page() const { return code_page_for(options_.dos_code_page); }
 
  private:
-  enum class encoding : std::uint8_t { as_chosen, utf16_little_endian, utf16_big_endian };
+  enum class encoding : std::uint8_t { as_chosen, utf8, utf16_little_endian, utf16_big_endian };
 
   // The line-end rule of every filter, after a carriage return: CR LF and a
   // lone CR (whose follower is read next) are one line feed.

@@ -56,6 +56,18 @@ std::size_t collapse_double_at(char* value, std::size_t length) {
   return static_cast<std::size_t>(out - value);
 }
 
+// GEDCOM 7: only a value that starts with "@@" holds an escape, and the
+// pair stands for its one "@"; every other "@" is itself.
+std::size_t drop_leading_escape(char* value, std::size_t length) {
+  if (length < 2 || value[0] != '@' || value[1] != '@') return length;
+  std::memmove(value, value + 1, length);  // the terminating zero too
+  return length - 1;
+}
+
+bool is_continuation(const tag_entry* tag) {
+  return tag != nullptr && (tag->code == TAG_CONC || tag->code == TAG_CONT);
+}
+
 }  // namespace
 
 struct line_reader::impl {
@@ -208,6 +220,7 @@ void line_reader::reset(byte_source& source, std::string file_name, const charac
   impl_->has_pending = false;
   cursor_level_ = 0;
   line_number_ = 0;
+  gedcom7_ = false;
   impl_->filter.start_file(source, assign);
 }
 
@@ -298,7 +311,8 @@ void line_reader::parse_until_pending() {
     // Value: everything behind the spaces after the tag.
     p = skip_spaces(p, end);
     node.value = p;
-    node.value_length = collapse_double_at(p, static_cast<std::size_t>(end - p));
+    const auto value_length = static_cast<std::size_t>(end - p);
+    node.value_length = gedcom7_ ? drop_leading_escape(p, value_length) : collapse_double_at(p, value_length);
 
     // The level check uses the cursor of this moment, so the lines below a
     // skipped line keep their own structure. A level beyond 16 bits can
@@ -339,6 +353,34 @@ const gedcom_node* line_reader::next_sibling() {
     impl_->has_pending = false;
     cursor_level_ = next.level;
   }
+}
+
+const gedcom_node* line_reader::continuation_of(std::int16_t level) {
+  if (level < 0 || level == INT16_MAX) return nullptr;  // no line can stand below
+  const auto below = static_cast<std::int16_t>(level + 1);
+  for (;;) {
+    parse_until_pending();
+    const gedcom_node& next = impl_->pending;
+    if (next.level > below && cursor_level_ >= below) {
+      // A sub-line of a continuation taken before: skipped, as
+      // next_sibling would.
+      impl_->has_pending = false;
+      cursor_level_ = next.level;
+      continue;
+    }
+    if (next.level == below && is_continuation(next.tag)) {
+      // Lines read below the continuation pass the level check against it.
+      cursor_level_ = below;
+      return impl_->hand_out();
+    }
+    cursor_level_ = level;
+    return nullptr;
+  }
+}
+
+void line_reader::use_gedcom7_rules() {
+  gedcom7_ = true;
+  impl_->filter.read_rest_of_file_as_utf8();
 }
 
 std::size_t line_reader::storage_reserved() const {

@@ -47,6 +47,19 @@ class line_reader {
   // Frees the storage of the line last handed out.
   void discard_line();
 
+  // The next line when it is a CONC or CONT line one level below `level`,
+  // the level of the line last handed out, with no other sub-line of that
+  // line taken yet; nullptr otherwise. The cursor stays at `level` for
+  // the line's other sub-lines; a continuation's own sub-lines are skipped.
+  const gedcom_node* continuation_of(std::int16_t level);
+
+  // From the next line on, the current file follows GEDCOM 7: it is read
+  // as UTF-8 (unless it is UTF-16), and "@@" is an escape only at the
+  // start of a value. Until then (and in every file after a reset) "@@"
+  // anywhere in a value reads as "@".
+  void use_gedcom7_rules();
+  bool gedcom7_rules() const { return gedcom7_; }
+
   std::int32_t lines_read() const { return lines_read_; }
   std::int32_t valid_lines() const { return valid_lines_; }
   const std::string& file_name() const { return file_name_; }
@@ -70,6 +83,7 @@ class line_reader {
   std::int32_t valid_lines_ = 0;
   std::int32_t line_number_ = 0;
   std::int16_t cursor_level_ = 0;
+  bool gedcom7_ = false;
 };
 
 }  // namespace kfo

@@ -72,6 +72,16 @@ inline std::string walk(line_reader& reader) {
   }
 }
 
+// The lines below the line last handed out, as walk describes them.
+inline std::string walk_children(line_reader& reader) {
+  std::string out;
+  for (const gedcom_node* child = reader.first_child(); child != nullptr; child = reader.next_sibling()) {
+    out += describe(*child);
+    out += walk_children(reader);
+  }
+  return out;
+}
+
 inline std::string walk_bytes(std::string_view bytes, const char* file_name = "t.ged") {
   byte_source source(bytes);
   line_reader reader;

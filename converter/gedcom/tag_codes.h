@@ -1,6 +1,7 @@
 // The 16-bit codes of the GEDCOM tag vocabulary. The builders recognise
 // lines by these codes and key tag cells with them; the tag tables map the
-// tag texts to them. LEGA and LGTE deliberately share one code.
+// tag texts to them. LEGA and LGTE deliberately share one code. GEDCOM 7's
+// tags (SNOTE, PHRASE) have codes from 500 on.
 #pragma once
 
 #include <cstdint>
@@ -125,6 +126,7 @@ enum tag_code : std::int16_t {
   TAG_PERI = 365,
   TAG_PHON = 366,
   TAG_PHOTO = 367,
+  TAG_PHRASE = 501,
   TAG_PHUS = 368,
   TAG_PLAC = 369,
   TAG_PORT = 370,
@@ -156,6 +158,7 @@ enum tag_code : std::int16_t {
   TAG_SITE = 393,
   TAG_SLGC = 394,
   TAG_SLGS = 395,
+  TAG_SNOTE = 500,
   TAG_SOUND = 396,
   TAG_SOUR = 397,
   TAG_SPOU = 398,

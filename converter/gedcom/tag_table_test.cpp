@@ -153,7 +153,16 @@ TEST(TagTables, EveryTableHoldsTheEnglishTagsAndCodesInStrictOrder) {
 
 TEST(TagTables, CodesFollowTheVocabulary) {
   const std::map<std::string, std::int16_t> high_codes = {
-      {"OBJE", 1000}, {"RESN", 1001}, {"CREM", 1002}, {"FCOM", 1003}, {"RESI", 1004}, {"RIN", 1005}, {"ABBR", 1006},
+      {"OBJE", 1000},
+      {"RESN", 1001},
+      {"CREM", 1002},
+      {"FCOM", 1003},
+      {"RESI", 1004},
+      {"RIN", 1005},
+      {"ABBR", 1006},
+      // GEDCOM 7's tags, past the classic vocabulary.
+      {"SNOTE", 500},
+      {"PHRASE", 501},
   };
   std::map<std::int16_t, std::string> tag_of_code;
   for (const tag_entry& row : table_of(english)) {

@@ -120,11 +120,17 @@ template_value date_is_exact(interpreter&, const date_record& date) {
 
 template_value date_string(interpreter&, const date_record& date) { return text_value(date.string); }
 
-// The normalised form when there is a date to print, else the value as
-// written (also for the accepted values without any date part, such as
-// JAN or the empty value).
+template_value date_phrase(interpreter&, const date_record& date) {
+  return date.phrase != nullptr ? text_value(date.phrase) : template_value::null_string();
+}
+
+// The normalised form when there is a date to print, else the DATE line's
+// PHRASE when it has one, else the value as written (also for the accepted
+// values without any date part, such as JAN, and for dates in an extension
+// calendar).
 template_value date_text(interpreter& run, const date_record& date) {
-  if (shown_part(date) == 0) return date_string(run, date);
+  if (date.parsed == nullptr || !has_normalised_form(*date.parsed))
+    return date.phrase != nullptr ? date_phrase(run, date) : date_string(run, date);
   return template_value::string(format_date(date.parsed));
 }
 
@@ -134,6 +140,7 @@ constexpr qualifier_row<date_record> date_rows[] = {
     date_row::computed("DAY", date_day),
     date_row::computed("EXACT", date_is_exact),
     date_row::computed("MONTH", date_month),
+    date_row::computed("PHRASE", date_phrase),
     date_row::computed("STRING", date_string),
     date_row::tagcode("DATE"),
     date_row::tagname("DATE"),

@@ -110,6 +110,7 @@ TEST_F(fact_qualifiers, ordinances) { expect_printed(record("I1"), ordinance_cas
 struct date_case {
   const char* written;
   const char* printed;  // VALUE|EXACT|DAY|MONTH|YEAR
+  const char* phrase = nullptr;
 };
 
 // DAY, MONTH and YEAR come from the start date, or from the end date when
@@ -129,23 +130,33 @@ constexpr date_case date_cases[] = {
     // Accepted without any date part: the text as written, and exact.
     {"JAN", "JAN|1|0|0|0"},
     {"", "|1|0|0|0"},
+    // GEDCOM 7: calendars, epochs and dual years print normalised; a
+    // PHRASE stands in for a date that has no normalised form.
+    {"JULIAN 12 FEB 1740/41", "JULIAN 12 Feb 1740/41|1|12|2|1740"},
+    {"8 MAR 1401 BCE", "08 Mar 1401 BCE|1|8|3|1401", "8 MAR 1401/8 B.C."},
+    {"_ROMAN 24 _MONTH 15", "_ROMAN 24 _MONTH 15|1|24|0|15"},
+    {"_ROMAN 24 _MONTH 15", "the Ides|1|24|0|15", "the Ides"},
+    {"", "in the spring|1|0|0|0", "in the spring"},
+    {"INT 1900 (text)", "about 1900|0|0|0|0", "about 1900"},
 };
 
 TEST_F(fact_qualifiers, dates) {
   for (const date_case& c : date_cases) {
     SCOPED_TRACE(c.written);
     std::optional<date_value> parsed = parse_date(c.written);
-    date_record date{c.written, parsed ? &*parsed : nullptr, nullptr};
+    date_record date{c.written, parsed ? &*parsed : nullptr, nullptr, c.phrase};
     testing_support::run_result result = print_of(template_value::reference(KIND_DATE, &date),
                                                   "x.value \"|\" x.exact \"|\" x.day \"|\" x.month \"|\" x.year");
     EXPECT_EQ(result.output, std::string(c.printed) + "\n");
     EXPECT_EQ(result.console, "");
     EXPECT_EQ(print_of(template_value::reference(KIND_DATE, &date), "x.string").output, std::string(c.written) + "\n");
+    EXPECT_EQ(print_of(template_value::reference(KIND_DATE, &date), "x.phrase").output,
+              std::string(c.phrase != nullptr ? c.phrase : "") + "\n");
   }
 }
 
 TEST_F(fact_qualifiers, dates_name_their_tag) {
-  date_record date{"1900", nullptr, nullptr};
+  date_record date{"1900", nullptr, nullptr, nullptr};
   constexpr printed_case cases[] = {{"x.tagcode", "DATE"}, {"x.tagname", "Date"}};
   expect_printed(template_value::reference(KIND_DATE, &date), cases);
 }
