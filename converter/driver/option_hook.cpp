@@ -23,18 +23,24 @@ namespace kfo {
 
 namespace {
 
+using kind = option_check::kind;
 using rule = option_check::rule;
 
 // --- The checks -------------------------------------------------------------
 
 void reject(interpreter& run, const std::string& message, bool fatal) { run.report_output_error(message, fatal); }
 
-void check_integer(interpreter& run, const char* name, const option_check& check, const template_value& value) {
-  if (!value.is_integer()) {
-    reject(run, format("%s must receive an integer value", name), true);
-    return;
+bool of_its_kind(kind takes, const template_value& value) {
+  switch (takes) {
+    case kind::integer: return value.is_integer();
+    case kind::string: return value.is_string();
+    case kind::non_null_string: return value.is_string() && !value.is_null_string();
+    case kind::none: break;
   }
-  const std::int32_t number = value.as_integer();
+  return true;
+}
+
+void set_integer(interpreter& run, const char* name, const option_check& check, std::int32_t number) {
   const bool within_limit = number >= 0 && number <= check.limit;
   switch (check.what) {
     case rule::nonnegative:
@@ -59,8 +65,7 @@ void check_integer(interpreter& run, const char* name, const option_check& check
     settings.*check.wide = number;
 }
 
-void check_text(interpreter& run, const char* name, const option_check& check, const template_value& value) {
-  if (!value.is_string()) return reject(run, format("%s must receive a string value", name), true);
+void set_text(const option_check& check, const template_value& value) {
   std::optional<std::string>& setting = options().*check.text;
   if (!value.is_null_string())
     setting = value.text();
@@ -81,9 +86,7 @@ constexpr case_folding_name case_folding_names[] = {
     {"none", case_folding::none},
 };
 
-void check_case_fold_links(interpreter& run, const template_value& value) {
-  if (!value.is_string() || value.is_null_string())
-    return reject(run, "CASE_FOLD_LINKS must receive a string value", true);
+void check_case_fold_links(interpreter&, const template_value& value) {
   for (const case_folding_name& known : case_folding_names) {
     if (equals_ignoring_case(value.text(), known.name)) {
       options().case_fold_links = known.folding;
@@ -94,16 +97,11 @@ void check_case_fold_links(interpreter& run, const template_value& value) {
 
 // The lock on the first choice lives in choose_character_set; every
 // assignment that passes the check reaches it.
-void check_character_set(interpreter& run, const template_value& value) {
-  if (!value.is_string() || value.is_null_string())
-    return reject(run, "CHARACTER_SET must receive a string value", true);
-  choose_character_set(value.text());
-}
+void check_character_set(interpreter&, const template_value& value) { choose_character_set(value.text()); }
 
 // An unknown name ends the run after listing the names, on the console
 // only (not as an output error).
 void check_language(interpreter& run, const template_value& value) {
-  if (!value.is_string()) return reject(run, "LANGUAGE must receive a string value", true);
   if (value.is_null_string()) return;
   for (std::size_t index = 0; index < language_names.size(); ++index) {
     if (equals_ignoring_case(value.text(), language_names[index])) {
@@ -122,7 +120,6 @@ void check_language(interpreter& run, const template_value& value) {
 
 // A null string hands no name to setlocale, which then changes nothing.
 void check_locale(interpreter& run, const template_value& value) {
-  if (!value.is_string()) return reject(run, "LOCALE must receive a string value", true);
   const char* locale_name = value.is_null_string() ? nullptr : value.text().c_str();
   if (std::setlocale(LC_ALL, locale_name) == nullptr) reject(run, "Unable to set locale", false);
   refresh_today(run);
@@ -139,7 +136,7 @@ constexpr start_value text(const char* t) { return {start_value::form::text, 0, 
 constexpr option_check unchecked{};
 template <typename Setting>
 constexpr option_check integer_check(rule what, std::int32_t limit, Setting option_store::*setting) {
-  option_check check{what, limit};
+  option_check check{kind::integer, what, limit};
   if constexpr (std::is_same_v<Setting, std::int16_t>)
     check.narrow = setting;
   else
@@ -148,7 +145,7 @@ constexpr option_check integer_check(rule what, std::int32_t limit, Setting opti
 }
 template <typename Setting>
 constexpr option_check any_integer(Setting option_store::*setting) {
-  return integer_check(rule::integer, 0, setting);
+  return integer_check(rule::any, 0, setting);
 }
 constexpr option_check nonnegative(std::int32_t option_store::*setting) {
   return integer_check(rule::nonnegative, 0, setting);
@@ -161,13 +158,13 @@ constexpr option_check between_0_and(std::int32_t limit, std::int16_t option_sto
 }
 constexpr option_check width(std::int16_t option_store::*setting) { return integer_check(rule::width, 0, setting); }
 constexpr option_check any_text(std::optional<std::string> option_store::*setting, const char* null_text = nullptr) {
-  option_check check{rule::text};
+  option_check check{kind::string, rule::any};
   check.text = setting;
   check.null_text = null_text;
   return check;
 }
-constexpr option_check own(option_check::own_check function) {
-  option_check check{rule::own};
+constexpr option_check checked_by(kind takes, option_check::own_check function) {
+  option_check check{takes, rule::own};
   check.own = function;
   return check;
 }
@@ -193,14 +190,14 @@ constexpr converter_variable variables[] = {
     {"SURNAME_WIDTH", number(0), width(&option_store::surname_width)},
     {"FILENAME_TEMPLATE", text("%s.htm"), any_text(&option_store::filename_template, "%s")},
     {"ERROR_FILE", text("KFOERRS.TXT"), any_text(&option_store::error_file)},
-    {"LANGUAGE", text("English"), own(check_language)},
+    {"LANGUAGE", text("English"), checked_by(kind::string, check_language)},
     {"STABLE_FILENAMES", number(1), any_integer(&option_store::stable_filenames)},
     {"CONT_MEANS_BREAK", number(1), unchecked},
     {"MAILTO", null_string, unchecked},
     {"HOMEPAGE", null_string, unchecked},
     {"DESTINATION_DIRECTORY", text("html"), any_text(&option_store::destination_directory)},
     {"TEMPLATE_FILE", null_string, unchecked},
-    {"CASE_FOLD_LINKS", text("none"), own(check_case_fold_links)},
+    {"CASE_FOLD_LINKS", text("none"), checked_by(kind::non_null_string, check_case_fold_links)},
     {"BACKGROUND_COLOR", null_string, unchecked},
     {"BACKGROUND_IMAGE", null_string, unchecked},
     {"TEXT_COLOR", null_string, unchecked},
@@ -209,12 +206,12 @@ constexpr converter_variable variables[] = {
     {"INLINE_NOTES", number(0), unchecked},
     // Created by their first assignment; their settings start at the
     // option store's initial values.
-    {"CHARACTER_SET", not_created, own(check_character_set)},
+    {"CHARACTER_SET", not_created, checked_by(kind::non_null_string, check_character_set)},
     {"DOS_CODE_PAGE", not_created, any_integer(&option_store::dos_code_page)},
     {"LIVING_CUTOFF_YEAR", not_created, any_integer(&option_store::living_cutoff_year)},
     {"LIVING_IGNORE_DEATH", not_created, any_integer(&option_store::living_ignore_death)},
     {"LIVING_NOTE", not_created, any_text(&option_store::living_note, "")},
-    {"LOCALE", not_created, own(check_locale)},
+    {"LOCALE", not_created, checked_by(kind::string, check_locale)},
     {"OUTPUT_PROGRAM", not_created, any_text(&option_store::output_program)},
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
 };
@@ -229,7 +226,7 @@ const converter_variable* find_option(std::string_view name) {
   static const std::unordered_map<std::string_view, const converter_variable*> checked = [] {
     std::unordered_map<std::string_view, const converter_variable*> table;
     for (const converter_variable& row : variables)
-      if (row.check.what != rule::none) table.emplace(row.name, &row);
+      if (row.check.takes != kind::none) table.emplace(row.name, &row);
     return table;
   }();
   auto found = checked.find(name);
@@ -241,12 +238,17 @@ bool is_option_variable(std::string_view name) { return find_option(name) != nul
 void check_option_variable(interpreter& run, std::string_view name, const template_value& value) {
   const converter_variable* row = find_option(name);
   if (row == nullptr) return;
-  switch (row->check.what) {
-    case rule::none: break;
-    case rule::text: check_text(run, row->name, row->check, value); break;
-    case rule::own: row->check.own(run, value); break;
-    default: check_integer(run, row->name, row->check, value); break;
+  const option_check& check = row->check;
+  if (!of_its_kind(check.takes, value)) {
+    const char* expected = check.takes == kind::integer ? "an integer" : "a string";
+    return reject(run, format("%s must receive %s value", row->name, expected), true);
   }
+  if (check.what == rule::own)
+    check.own(run, value);
+  else if (check.takes == kind::integer)
+    set_integer(run, row->name, check, value.as_integer());
+  else
+    set_text(check, value);
 }
 
 }  // namespace kfo

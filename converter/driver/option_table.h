@@ -34,19 +34,27 @@ struct start_value {
 
 // The check of an assignment and the setting it drives.
 struct option_check {
+  // The kind of value the option takes; any other is refused with the
+  // fatal "<name> must receive an integer value" or "... a string value".
+  enum class kind : std::uint8_t {
+    none,  // an ordinary variable: no check, no setting
+    integer,
+    string,           // the null string included
+    non_null_string,  // a string with characters
+  };
+  // What an accepted integer or string must also pass.
   enum class rule : std::uint8_t {
-    none,          // an ordinary variable: no check, no setting
-    integer,       // every integer is accepted
+    any,           // every value of the kind is accepted
     nonnegative,   // below 0: "<name> must be nonnegative"
     out_of_range,  // outside 0 .. limit: "Out-of-range value for <name>"
     between,       // outside 0 .. limit: "<name> must be between 0 and <limit>"
     width,         // below 0 or 1: a warning, and the setting stays as it was
-    text,          // a string; a null string sets null_text, or no setting without one
-    own,           // the row's own function checks and sets
+    own,           // the row's own function checks the string and sets
   };
-  using own_check = void (*)(interpreter& run, const template_value& value);
+  using own_check = void (*)(interpreter& run, const template_value& string);
 
-  rule what = rule::none;
+  kind takes = kind::none;
+  rule what = rule::any;
   std::int32_t limit = 0;
   // The setting: a 32-bit integer, a 16-bit one (the low 16 bits of the
   // accepted value) or a text.

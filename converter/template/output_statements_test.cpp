@@ -9,7 +9,6 @@
 
 #include "interpreter_test_support.h"
 #include "memory_pages.h"
-#include "option_store.h"
 
 namespace kfo {
 namespace {
@@ -224,14 +223,8 @@ class TemplatePedigree : public TemplatePageFile {
  protected:
   void SetUp() override {
     TemplatePageFile::SetUp();
-    saved_depth_ = options().pedigree_depth;
     pedigree_seen = {};
   }
-  void TearDown() override {
-    options().pedigree_depth = saved_depth_;
-    TemplatePageFile::TearDown();
-  }
-  std::int16_t saved_depth_ = 0;
   // Where the chart's depth comes from; no link is made here.
   testing_support::test_site site_{[](interpreter&, template_value) { return template_value::null_string(); }};
 };
@@ -241,7 +234,7 @@ TEST_F(TemplatePedigree, DrawsTheFirstArgumentIntoThePage) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
   run.set_site_hooks(&site_);
-  options().pedigree_depth = 3;
+  site_.set_pedigree_depth(3);
   run.push(template_value::reference(KIND_INDIVIDUAL, &person));
   run_result result = run_page(run, "define main i { pedigree i \"ignored\" ; print \"after\" ; }", "page.htm");
   run.close_output();
@@ -256,7 +249,7 @@ TEST_F(TemplatePedigree, DepthZeroDrawsNothingAndCreatesNoPage) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
   run.set_site_hooks(&site_);
-  options().pedigree_depth = 0;
+  site_.set_pedigree_depth(0);
   run.push(template_value::reference(KIND_INDIVIDUAL, nullptr));
   run_page(run, "define main i { pedigree i ; }", "page.htm");
   run.close_output();
@@ -268,7 +261,7 @@ TEST_F(TemplatePedigree, RoutineOfThatNameTakesPrecedence) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
   run.set_site_hooks(&site_);
-  options().pedigree_depth = 2;
+  site_.set_pedigree_depth(2);
   run_result result = run_program(run, "define main { pedigree 5 ; }\ndefine pedigree x { print \"own \" x ; }");
   EXPECT_EQ(pedigree_seen.calls, 0);
   EXPECT_EQ(result.output, "own 5\n");
