@@ -3,10 +3,10 @@
 # The package version is the one the converter announces in its banner
 # ("KINFOLIO v3.5e-..."), read from the header that holds it, so that the
 # two can never disagree.
-file(STRINGS ${PROJECT_SOURCE_DIR}/converter/template/option_variables.h kfo_version_line
+file(STRINGS ${PROJECT_SOURCE_DIR}/converter/driver/option_variables.h kfo_version_line
      REGEX "version_text = \"KINFOLIO v")
 if(NOT kfo_version_line MATCHES "KINFOLIO v([0-9][0-9.]*[a-z]*)")
-  message(FATAL_ERROR "No version found in converter/template/option_variables.h")
+  message(FATAL_ERROR "No version found in converter/driver/option_variables.h")
 endif()
 set(KFO_PACKAGE_VERSION ${CMAKE_MATCH_1})
 

@@ -90,8 +90,10 @@ void reporter::fatal(std::string_view text) {
 
 bool reporter::open_error_file(const std::string& path) {
   close_error_file();
-  error_file_ = std::fopen(path.c_str(), "wb");
   error_file_name_ = path;
+  // The capture holds the error file's text: no file is made beside it.
+  if (error_capture_ != nullptr) return true;
+  error_file_ = std::fopen(path.c_str(), "wb");
   return error_file_ != nullptr;
 }
 

@@ -51,6 +51,8 @@ class reporter {
   void throw_on_fatal(bool on) { throw_on_fatal_ = on; }
 
   // Creates (empties) the error file; false when it cannot be created.
+  // While error-file text is captured, the capture stands for the file and
+  // none is created.
   bool open_error_file(const std::string& path);
   // Closes the error file; a write that failed on the way counts as lost
   // output (told on the console, since the error file cannot hold it).

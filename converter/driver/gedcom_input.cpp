@@ -8,21 +8,29 @@
 
 namespace kfo {
 
-gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db,
+gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& db,
                                  const character_set_assignment& assign) {
   report().note("Reading GEDCOM data\n");
   // The database copies what it keeps of a line, so the reader (and its
   // line storage) is needed only while the files are read.
   line_reader reader;
-  for (const std::string& name : files) {
-    std::FILE* stream = std::fopen(name.c_str(), "rb");
+  auto read = [&](byte_source& source, const std::string& name) {
+    reader.reset(source, name, assign);
+    build_records(reader, db, assign);
+  };
+  for (const gedcom_file& file : files) {
+    if (file.text) {
+      byte_source source(*file.text);
+      read(source, file.name);
+      continue;
+    }
+    std::FILE* stream = std::fopen(file.name.c_str(), "rb");
     if (stream == nullptr) {
-      report().note(format("Can't open GEDCOM file '%s'\n", name.c_str()));
+      report().note(format("Can't open GEDCOM file '%s'\n", file.name.c_str()));
       continue;
     }
     byte_source source(stream);
-    reader.reset(source, name, assign);
-    build_records(reader, db, assign);
+    read(source, file.name);
     std::fclose(stream);
   }
   return gedcom_reading{reader.lines_read(), reader.valid_lines()};

@@ -3,13 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "character_set.h"
 #include "records.h"
 
 namespace kfo {
+
+// One GEDCOM file of a run: the file of that name, or `text` read as if it
+// were that file (tests and fuzzing).
+struct gedcom_file {
+  std::string name;
+  std::optional<std::string_view> text;
+};
 
 struct gedcom_reading {
   std::int32_t lines_read = 0;
@@ -19,7 +28,7 @@ struct gedcom_reading {
 // Prints "Reading GEDCOM data" and builds the records of every file; a file
 // that cannot be opened is reported and skipped.
 // The files' character-set choices go to `assign`.
-gedcom_reading read_gedcom_files(const std::vector<std::string>& files, database& db,
+gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& db,
                                  const character_set_assignment& assign);
 
 // "Processed %ld GEDCOM lines" and the non-zero record counts.

@@ -2,6 +2,7 @@
 
 #include "bytes.h"
 #include "option_store.h"
+#include "option_variables.h"
 #include "reporter.h"
 
 namespace kfo {
@@ -12,11 +13,6 @@ constexpr std::int32_t max_directories = 1000;
 constexpr std::int32_t max_files_per_directory = 10000;
 
 std::int32_t at_least_one(std::int32_t n) { return n < 1 ? 1 : n; }
-
-void publish(interpreter& run, const char* name, std::int32_t value) {
-  run.push(template_value::integer(value));
-  run.assign_global(name);
-}
 
 }  // namespace
 
@@ -51,11 +47,11 @@ void compute_layout(interpreter& run, std::int32_t number_of_individuals) {
   // variables and the store agree once the layout is fixed.
   const std::int32_t sources_per_file = o.sources_per_file;
   const std::int32_t notes_per_file = o.notes_per_file;
-  publish(run, "INDIVIDUALS_PER_FILE", individuals_per_file);
-  publish(run, "FILES_PER_DIRECTORY", files_per_directory);
-  publish(run, "NUMBER_OF_DIRECTORIES", number_of_directories);
-  publish(run, "SOURCES_PER_FILE", sources_per_file);
-  publish(run, "NOTES_PER_FILE", notes_per_file);
+  publish(run, "INDIVIDUALS_PER_FILE", template_value::integer(individuals_per_file));
+  publish(run, "FILES_PER_DIRECTORY", template_value::integer(files_per_directory));
+  publish(run, "NUMBER_OF_DIRECTORIES", template_value::integer(number_of_directories));
+  publish(run, "SOURCES_PER_FILE", template_value::integer(sources_per_file));
+  publish(run, "NOTES_PER_FILE", template_value::integer(notes_per_file));
 }
 
 }  // namespace kfo

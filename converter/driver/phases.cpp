@@ -81,13 +81,13 @@ page_phases::counted_pages::~counted_pages() {
   report().count_pages(0, 0);
 }
 
-page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site)
-    : run_(run), program_(program), site_(site) {}
+page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages)
+    : run_(run), program_(program), site_(site), opener_(pages) {}
 
 void page_phases::call(const char* routine, template_value argument, const page_location& page, bool top_level_page) {
   std::string path;
   if (!page.directory.empty()) {
-    directories_.ensure(page.directory);
+    opener_.make_directory(page.directory);
     path = page.directory;
     path += '/';
   }
@@ -156,7 +156,7 @@ void page_phases::write_grouped_pages(Record* first, const char* routine, std::i
   auto group_of = [per_file](const Record* r) { return page_group(r->serial, per_file); };
   // The directory is made before any page, and whether or not the pages
   // go into it: a site without such records still has it.
-  directories_.ensure(directory);
+  opener_.make_directory(directory);
   counted_pages count(*this, counting ? page_count(first, group_of, false) : 0);
   for_each_page(first, group_of, false, [&](Record* start, Record* last, std::int32_t) {
     chain_cut<Record> cut(*last);

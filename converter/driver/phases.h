@@ -14,8 +14,8 @@
 
 #include "index_tree.h"
 #include "interpreter.h"
-#include "output_directories.h"
 #include "page_location.h"
+#include "page_opener.h"
 #include "records.h"
 #include "surname_index.h"
 #include "syntax_tree.h"
@@ -25,10 +25,11 @@ namespace kfo {
 
 class page_phases {
  public:
-  // Names are relative to the current directory; the pages lie where
+  // Names are relative to the site's top directory; the pages lie where
   // `site` links to them, and the phases tell it whether the page being
-  // written lies in the top directory.
-  page_phases(interpreter& run, const definition_list& program, site_links& site);
+  // written lies in the top directory. `pages` makes the directories; the
+  // interpreter creates the pages through the opener it was given.
+  page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages);
 
   // do_index for every inner node of the persons index, depth first: the
   // root as persons, the others as ind%04d (in index/ when INDEX_WIDTH is
@@ -83,7 +84,7 @@ class page_phases {
   interpreter& run_;
   const definition_list& program_;
   site_links& site_;
-  output_directories directories_;
+  page_opener& opener_;
   // The page being written and the phase's total, when counted.
   std::int32_t page_ = 0;
   std::int32_t pages_ = 0;

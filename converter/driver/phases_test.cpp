@@ -1,36 +1,35 @@
+// The page phases as the converter runs them: the whole sequence over a
+// database built beforehand, with every page written to memory.
 #include "phases.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "bytes.h"
-#include "index_shape.h"
+#include "conversion.h"
 #include "index_test_people.h"
-#include "interpreter_test_support.h"
-#include "layout.h"
+#include "memory_pages.h"
 #include "object_location.h"
 #include "option_store.h"
 #include "option_variables.h"
-#include "record_sorting.h"
 #include "reporter.h"
 #include "site_test_support.h"
-#include "url.h"
 
 namespace kfo {
 namespace {
 
 using index_fixtures::option_guard;
 using testing_support::scratch_directory;
-using testing_support::template_program;
 using listing = std::map<std::string, std::string>;
 
 // Every page shows whether it is a top page (PATH_TO_ROOT) and the
 // identifiers of the records it was handed, walked along NEXT.
 constexpr const char* every_routine =
+    "define do_initialize { }\n"
     "define records x { while x do print x.xref \" \", set x to x.next end }\n"
     "define nodes n { while n do print n.first.xref \" \", set n to n.next end }\n"
     "define do_index n { print \"[\" PATH_TO_ROOT \"]\", nodes n ; print ; }\n"
@@ -41,29 +40,6 @@ constexpr const char* every_routine =
     "define do_individuals i { print \"[\" PATH_TO_ROOT \"]\", records i ; print ; }\n"
     "define do_families f { print \"[\" PATH_TO_ROOT \"]\", records f ; print ; }\n";
 
-// Qualifiers enough to walk the chains the phases hand over.
-template <class Record, kind_code kind>
-void record_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site&) {
-  const Record* record = static_cast<const Record*>(subject.object());
-  if (equals_ignoring_case(name, "xref"))
-    run.push(template_value::string(record->xref != nullptr ? record->xref : ""));
-  else if (equals_ignoring_case(name, "next"))
-    run.push(template_value::reference(kind, record->next));
-  else
-    run.unrecognized_qualifier(kind);
-}
-
-template <class Node, kind_code kind>
-void node_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site&) {
-  const Node* node = static_cast<const Node*>(subject.object());
-  if (equals_ignoring_case(name, "first"))
-    run.push(template_value::reference(KIND_INDIVIDUAL, node->first));
-  else if (equals_ignoring_case(name, "next"))
-    run.push(template_value::reference(kind, node->next));
-  else
-    run.unrecognized_qualifier(kind);
-}
-
 // "I1 I2 ... In " for serials from..to.
 std::string numbered(const char* prefix, int from, int to) {
   std::string out;
@@ -73,24 +49,13 @@ std::string numbered(const char* prefix, int from, int to) {
 
 class site_test : public ::testing::Test {
  protected:
-  site_test() {
-    install_option_variables(run);
-    run.set_initialisation_mode(true);
-    set_defaults(run);
-    run.install_qualifier_handler(KIND_INDIVIDUAL, record_qualifier<individual_record, KIND_INDIVIDUAL>);
-    run.install_qualifier_handler(KIND_FAMILY, record_qualifier<family_record, KIND_FAMILY>);
-    run.install_qualifier_handler(KIND_SOURCE, record_qualifier<source_record, KIND_SOURCE>);
-    run.install_qualifier_handler(KIND_NOTE, record_qualifier<note_structure, KIND_NOTE>);
-    run.install_qualifier_handler(KIND_INDEX_NODE, node_qualifier<index_node, KIND_INDEX_NODE>);
-    run.install_qualifier_handler(KIND_SURNAME_NODE, node_qualifier<surname_index_node, KIND_SURNAME_NODE>);
-  }
-
   void add_sources(int n) {
     for (int i = 1; i <= n; ++i) {
       source_record* source = folks.db.memory.make<source_record>();
       source->xref = folks.db.memory.copy(("S" + std::to_string(i)).c_str());
       source->serial = i;
       folks.db.sources.append(source);
+      ++folks.db.source_count;
     }
   }
 
@@ -100,43 +65,50 @@ class site_test : public ::testing::Test {
       note->xref = folks.db.memory.copy(("N" + std::to_string(i)).c_str());
       note->serial = i;
       folks.db.notes.append(note);
+      ++folks.db.note_count;
     }
   }
 
-  // The steps of a run from the layout on, with every phase switched on.
-  listing write_site(const char* program_text = every_routine) {
-    database& db = folks.db;
-    const std::int32_t n = db.individual_count;
-    template_program program(program_text);
-    EXPECT_TRUE(program.parsed());
-    if (!program.parsed()) return {};
-    report().capture(&console, &error_file);
-    compute_layout(run, n);
-    run.set_initialisation_mode(false);
-    links.set_number_of_individuals(n);
-    run.set_site_hooks(&links);
-    sort_index_order(db);
-    number_individuals(db);
-    number_families(db);
+  // A setting of the run, assigned as -D assigns it.
+  void set(const char* name, template_value value) { settings.emplace_back(name, std::move(value)); }
+  void set(const char* name, std::int32_t value) { set(name, template_value::integer(value)); }
 
-    page_phases phases(run, program.tree(), links);
-    const std::int16_t index_width = tree_width(options().index_width);
-    index_tree persons;
-    build_index_tree(persons, db.individuals.first, n, index_width, index_depth(n, index_width));
-    surname_tree surnames;
-    if (n > 0) build_surname_index(surnames, db.individuals.first, persons, tree_width(options().surname_width));
-    phases.write_index_pages(persons);
-    phases.write_surname_pages(surnames);
-    phases.write_mustra_file(db.individuals.first);
-    phases.write_source_pages(db.sources.first);
-    phases.write_note_pages(db.notes.first);
-    sort_output_order_individuals(db);
-    phases.write_individual_pages(db.individuals.first);
-    sort_output_order_families(db);
-    phases.write_family_pages(db.families.first);
-    run.close_output();
+  run_plan plan_for(const char* program_text, memory_pages& pages) {
+    run_plan plan;
+    plan.pages = &pages;
+    plan.program_text = program_text;
+    plan.console = output_sink::memory(&printed);
+    plan.database_built = true;
+    plan.configure = [this](interpreter& run) {
+      for (const auto& [name, value] : settings) publish(run, name, value);
+    };
+    return plan;
+  }
+
+  // The converter's run over the people, into memory: every page and
+  // directory it made. Nothing reaches the file system.
+  listing write_site(const char* program_text = every_routine) {
+    memory_pages pages;
+    conversion run(folks.db);
+    run_plan plan = plan_for(program_text, pages);
+    console.clear();
+    error_file.clear();
+    report().capture(&console, &error_file);
+    EXPECT_EQ(run.run(plan), 0);
     report().stop_capture();
-    return scratch.listing();
+    EXPECT_EQ(scratch.listing(), listing{});
+    return pages.site();
+  }
+
+  // The "Creating" lines of the console.
+  std::string created() const {
+    std::string lines;
+    for (std::size_t at = 0; (at = console.find("Creating ", at)) != std::string::npos;) {
+      const std::size_t end = console.find('\n', at) + 1;
+      lines += console.substr(at, end - at);
+      at = end;
+    }
+    return lines;
   }
 
   // Only the entries whose path starts with one of the prefixes.
@@ -151,8 +123,8 @@ class site_test : public ::testing::Test {
   option_guard guard;
   scratch_directory scratch;
   index_fixtures::people folks;
-  interpreter run;
-  site_links links;
+  std::vector<std::pair<std::string, template_value>> settings;
+  std::string printed;
   std::string console;
   std::string error_file;
 };
@@ -183,8 +155,8 @@ TEST_F(site_test, default_layout_places_pages_by_identifier_hash) {
 }
 
 TEST_F(site_test, a_page_per_record_in_the_top_directory_named_by_identifier) {
-  options().files_per_directory = 0;
-  options().individuals_per_file = 0;
+  set("FILES_PER_DIRECTORY", 0);
+  set("INDIVIDUALS_PER_FILE", 0);
   folks.add("I12", "A Adams", "Adams");
   folks.add("I7", "B Brown", "Brown");
   folks.add("../x", "C Clark", "Clark");
@@ -203,12 +175,11 @@ TEST_F(site_test, a_page_per_record_in_the_top_directory_named_by_identifier) {
       {"~2E~2E~2Fx.htm", "[]../x \n"},
   };
   EXPECT_EQ(write_site(), expected);
-  EXPECT_EQ(scratch.strays(), "");
 }
 
 TEST_F(site_test, records_without_identifier_get_a_page_each) {
-  options().files_per_directory = 0;
-  options().individuals_per_file = 0;
+  set("FILES_PER_DIRECTORY", 0);
+  set("INDIVIDUALS_PER_FILE", 0);
   folks.add(nullptr, "A Adams", "Adams");
   folks.add(nullptr, "B Brown", "Brown");
   folks.add("I1", "C Clark", "Clark");
@@ -219,10 +190,9 @@ TEST_F(site_test, records_without_identifier_get_a_page_each) {
 }
 
 TEST_F(site_test, a_climbing_filename_template_stays_inside_the_site) {
-  options().filename_template = "../%s.htm";
+  set("FILENAME_TEMPLATE", template_value::string("../%s.htm"));
   folks.add("I12", "A Adams", "Adams");
   const listing all = write_site();
-  EXPECT_EQ(scratch.strays(), "");
   const listing expected = {
       {"..~2Fnotes.htm", "[]\n"},
       {"..~2Fpersons.htm", "[]I12 \n"},
@@ -236,7 +206,7 @@ TEST_F(site_test, a_climbing_filename_template_stays_inside_the_site) {
 }
 
 TEST_F(site_test, filename_template_names_every_page_but_the_mustra_file) {
-  options().filename_template = "%s.html";
+  set("FILENAME_TEMPLATE", template_value::string("%s.html"));
   folks.add("I12", "A Adams", "Adams");
   folks.add_family("F3");
   const listing expected = {
@@ -287,7 +257,7 @@ TEST_F(site_test, stable_names_spread_2500_individuals_over_three_directories) {
 }
 
 TEST_F(site_test, serial_names_fill_each_file_in_index_order) {
-  options().stable_filenames = 0;
+  set("STABLE_FILENAMES", 0);
   folks.add_numbered(2500);
   const listing all = write_site();
   EXPECT_EQ(all.at("d0000/g0000000.htm"), "[../]" + numbered("I", 1, 10) + "\n");
@@ -305,14 +275,14 @@ TEST_F(site_test, grouped_sources_go_to_the_sources_directory) {
       {"sources/sou0001.htm", "[../]" + numbered("S", 21, 40) + "\n"},
       {"sources/sou0002.htm", "[../]" + numbered("S", 41, 45) + "\n"},
   };
-  options().sources_per_file = 20;
+  set("SOURCES_PER_FILE", 20);
   EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
 }
 
 TEST_F(site_test, grouped_sources_without_directories_lie_at_the_top) {
   add_sources(45);
-  options().sources_per_file = 20;
-  options().files_per_directory = 0;
+  set("SOURCES_PER_FILE", 20);
+  set("FILES_PER_DIRECTORY", 0);
   const listing expected = {
       {"sou0000.htm", "[]" + numbered("S", 1, 20) + "\n"},
       {"sou0001.htm", "[]" + numbered("S", 21, 40) + "\n"},
@@ -330,7 +300,7 @@ TEST_F(site_test, ungrouped_sources_share_one_top_page) {
 
 TEST_F(site_test, grouped_notes_go_to_the_notes_directory) {
   add_notes(3);
-  options().notes_per_file = 2;
+  set("NOTES_PER_FILE", 2);
   const listing expected = {
       {"notes/", ""},
       {"notes/not0000.htm", "[../]N1 N2 \n"},
@@ -346,20 +316,18 @@ TEST_F(site_test, grouping_without_records_still_makes_the_directory) {
   };
   const example examples[] = {{"with numbered directories", 100}, {"without them", 0}};
   for (const example& e : examples) {
-    scratch_directory here;
-    console.clear();
-    options().sources_per_file = 20;
-    options().notes_per_file = 2;
-    options().files_per_directory = e.files_per_directory;
-    write_site();
+    set("SOURCES_PER_FILE", 20);
+    set("NOTES_PER_FILE", 2);
+    set("FILES_PER_DIRECTORY", e.files_per_directory);
+    const listing site = write_site();
     const listing expected = {{"notes/", ""}, {"sources/", ""}};
-    EXPECT_EQ(only(here.listing(), {"sou", "sources", "not"}), expected) << e.what;
-    EXPECT_EQ(console, "Creating mustra.txt\n") << e.what;  // and no source or note page
+    EXPECT_EQ(only(site, {"sou", "sources", "not"}), expected) << e.what;
+    EXPECT_EQ(created(), "Creating mustra.txt\n") << e.what;  // and no source or note page
   }
 }
 
 TEST_F(site_test, index_width_0_leaves_only_the_persons_page) {
-  options().index_width = 0;
+  set("INDEX_WIDTH", 0);
   folks.add_numbered(100);
   const listing expected = {
       {"persons.htm", "[]" + numbered("I", 1, 100) + "\n"},
@@ -369,9 +337,9 @@ TEST_F(site_test, index_width_0_leaves_only_the_persons_page) {
 }
 
 TEST_F(site_test, inner_index_nodes_get_pages_in_the_index_directory) {
-  options().surname_width = 10;
+  set("SURNAME_WIDTH", 10);
   folks.add_numbered(25);
-  options().index_width = 10;
+  set("INDEX_WIDTH", 10);
   const listing expected = {
       {"index/", ""},
       {"index/ind0001.htm", "[../]" + numbered("I", 1, 9) + "\n"},
@@ -390,38 +358,60 @@ TEST_F(site_test, missing_routines_skip_their_phases_and_directories) {
   folks.add("I12", "A Adams", "Adams");
   folks.add_family("F3");
   add_sources(3);
-  options().sources_per_file = 2;
+  set("SOURCES_PER_FILE", 2);
   const listing expected = {{"mustra.txt", "I12 \n"}};
-  EXPECT_EQ(write_site("define do_mustra i { while i do print i.xref \" \", set i to i.next end print ; }"), expected);
+  EXPECT_EQ(write_site("define do_initialize { }\n"
+                       "define do_mustra i { while i do print i.xref \" \", set i to i.next end print ; }"),
+            expected);
 }
 
 TEST_F(site_test, a_routine_that_prints_nothing_leaves_its_directory_empty) {
   folks.add("I12", "A Adams", "Adams");
   const listing expected = {{"d0000/", ""}};
-  EXPECT_EQ(write_site("define do_mustra i { }\ndefine do_individuals i { }"), expected);
-  EXPECT_EQ(console, "");
+  EXPECT_EQ(write_site("define do_initialize { }\ndefine do_mustra i { }\ndefine do_individuals i { }"), expected);
+  EXPECT_EQ(created(), "");
 }
 
+// The console is not captured, so the child's standard error holds what
+// the run printed before it ended.
 TEST_F(site_test, a_missing_do_mustra_ends_the_run) {
   folks.add("I12", "A Adams", "Adams");
-  template_program program("define do_individuals i { }");
-  ASSERT_TRUE(program.parsed());
-  links.set_number_of_individuals(1);
-  page_phases phases(run, program.tree(), links);
-  EXPECT_EXIT(phases.write_mustra_file(folks.db.individuals.first), ::testing::ExitedWithCode(1),
-              ::testing::Eq("Output error (output template line 0): Call to function not defined in template\n"));
+  auto run_without_do_mustra = [this] {
+    memory_pages pages;
+    conversion run(folks.db);
+    run_plan plan = plan_for("define do_initialize { }\ndefine do_individuals i { }", pages);
+    run.run(plan);
+  };
+  EXPECT_EXIT(run_without_do_mustra(), ::testing::ExitedWithCode(1),
+              ::testing::ContainsRegex("Generating index files\n"
+                                       "Output error \\(output template line 0\\): "
+                                       "Call to function not defined in template\n$"));
 }
 
-TEST(output_directories, asks_the_file_system_once_per_directory) {
-  scratch_directory scratch;
-  output_directories directories;
-  directories.ensure("d0000");
-  EXPECT_TRUE(std::filesystem::is_directory("d0000"));
-  std::filesystem::remove("d0000");
-  directories.ensure("d0000");
-  EXPECT_FALSE(std::filesystem::exists("d0000"));
-  directories.ensure("d0001");
-  EXPECT_TRUE(std::filesystem::is_directory("d0001"));
+// The steps of the run in their order, with the messages they print, over
+// a database built beforehand.
+TEST_F(site_test, the_run_announces_its_steps_in_order) {
+  folks.add("I12", "A Adams", "Adams");
+  folks.add_family("F3");
+  add_sources(1);
+  write_site(
+      "define do_initialize { print \"initialized\" ; }\n"
+      "define do_mustra i { print \"M\" ; }\ndefine do_families f { print \"F\" ; }");
+  EXPECT_EQ(console,
+            "Building lineage-linked database\n"
+            "Processed 0 GEDCOM lines, 1 individuals, 1 families, 1 sources\n"
+            "Sorting individuals for index\n"
+            "Generating index files\n"
+            "Creating mustra.txt\n"
+            "Generating sources files\n"
+            "Generating notes files\n"
+            "Resorting individuals\n"
+            "Generating individuals files\n"
+            "Sorting families\n"
+            "Generating families files\n"
+            "Creating d0000/f0000057.htm\n"
+            "Processing complete\n");
+  EXPECT_EQ(printed, "initialized\n");
 }
 
 }  // namespace

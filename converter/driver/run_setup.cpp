@@ -6,7 +6,6 @@
 
 #include "builtin_program.h"
 #include "command_line.h"
-#include "option_store.h"
 #include "option_variables.h"
 #include "reporter.h"
 #include "template_source.h"
@@ -61,10 +60,9 @@ std::unique_ptr<definition_list> run_options_file(interpreter& run, const std::o
 
 void assign_define(interpreter& run, const define_option& define) {
   if (const auto* number = std::get_if<std::int32_t>(&define.value))
-    run.push(template_value::integer(*number));
+    publish(run, define.name, template_value::integer(*number));
   else
-    run.push(template_value::string(std::get<std::string>(define.value)));
-  run.assign_global(define.name);
+    publish(run, define.name, template_value::string(std::get<std::string>(define.value)));
 }
 
 [[noreturn]] void dump_builtin_program(const std::string& file_name) {
@@ -97,29 +95,6 @@ void second_pass(interpreter& run, option_scanner& scanner, const char* program)
   }
 }
 
-void open_error_file() {
-  const std::optional<std::string>& name = options().error_file;
-  if (name && !report().open_error_file(*name))
-    report().note(format("Can't create error log file '%s'\n", name->c_str()));
-}
-
-std::unique_ptr<definition_list> parse_output_program() {
-  const std::optional<std::string>& file_name = options().output_program;
-  std::unique_ptr<definition_list> program;
-  if (file_name) {
-    std::FILE* file = std::fopen(file_name->c_str(), "rb");
-    if (file == nullptr) report().fatal(format("Can't open output program file '%s'\n", file_name->c_str()));
-    template_source source = template_source::from_file(file);
-    program = parse_template(source, "output");
-    std::fclose(file);
-  } else {
-    template_source source = template_source::from_lines(builtin_program_lines);
-    program = parse_template(source, "output");
-  }
-  if (program == nullptr) report().fatal("No output template is defined -- giving up\n");
-  return program;
-}
-
 }  // namespace
 
 void print_banner() {
@@ -127,24 +102,15 @@ void print_banner() {
   std::fflush(stdout);
 }
 
-run_setup set_up_run(interpreter& run, int argc, const char* const* argv) {
+command_line_settings apply_command_line(interpreter& run, int argc, const char* const* argv) {
   const char* program = argv[0];
-  install_option_variables(run);
-  run.set_initialisation_mode(true);
-  set_defaults(run);
-
-  run_setup setup;
+  command_line_settings settings;
   option_scanner scanner(argc, argv);
   std::optional<std::string> options_file = first_pass(scanner, program);
-  setup.options_program = run_options_file(run, options_file);
+  settings.options_program = run_options_file(run, options_file);
   second_pass(run, scanner, program);
-
-  open_error_file();
-  setup.output_program = parse_output_program();
-  run.run_routine(*setup.output_program, "do_initialize", output_sink::stream(stdout));
-  std::fflush(stdout);
-  setup.gedcom_files.assign(argv + scanner.index(), argv + argc);
-  return setup;
+  settings.gedcom_files.assign(argv + scanner.index(), argv + argc);
+  return settings;
 }
 
 }  // namespace kfo

@@ -1,6 +1,5 @@
-// The steps before any GEDCOM file is read: option defaults, the two passes
-// over the command line with the options file between them, the error
-// file, and the output program with its do_initialize.
+// kfo's settings from its command line: the two passes over the options,
+// with the options file between them.
 #pragma once
 
 #include <memory>
@@ -12,16 +11,17 @@
 
 namespace kfo {
 
-struct run_setup {
+struct command_line_settings {
   // Used once, but kept like every syntax tree until the program ends, as
   // the values it left may point into it.
   std::unique_ptr<definition_list> options_program;
-  std::unique_ptr<definition_list> output_program;
+  // The arguments behind the options.
   std::vector<std::string> gedcom_files;
 };
 
-// Ends the run itself (exit) for -v, -H, -t and every fatal condition.
-run_setup set_up_run(interpreter& run, int argc, const char* const* argv);
+// Runs after the defaults, in initialisation mode. Ends the run itself
+// (exit) for -v, -H, -t and every fatal condition.
+command_line_settings apply_command_line(interpreter& run, int argc, const char* const* argv);
 
 // The banner: the version text and an empty line, on standard output.
 void print_banner();

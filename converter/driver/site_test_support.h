@@ -1,7 +1,6 @@
-// Test seam for the page phases: a fresh directory "site" inside a fresh
-// temporary directory, the current directory for the test's length; a
-// listing of what was written into it, and of anything that landed beside
-// it instead.
+// Test seam for files a test writes: a fresh directory "site" inside a
+// fresh temporary directory, the current directory for the test's length,
+// and a listing of what was written into it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -54,15 +53,6 @@ class scratch_directory {
       }
     }
     return entries;
-  }
-
-  // Names beside "site" in the temporary directory: written outside it.
-  std::string strays() const {
-    std::string names;
-    if (root_.empty()) return names;
-    for (const auto& entry : std::filesystem::directory_iterator(root_))
-      if (entry.path().filename() != "site") names += entry.path().filename().string() + " ";
-    return names;
   }
 
  private:

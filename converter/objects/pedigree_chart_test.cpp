@@ -58,7 +58,7 @@ class pedigree_chart : public object_model_test {
   }
 
   std::string chart(const template_value& person, std::int16_t depth) {
-    options().pedigree_depth = depth;
+    site.set_pedigree_depth(depth);
     testing_support::run_result result = run_with(person, "pedigree x ;");
     EXPECT_EQ(result.console, "");
     return result.output;
@@ -225,7 +225,6 @@ TEST_F(pedigree_chart, depths_beyond_fifteen_are_drawn_as_fifteen) {
 }
 
 TEST_F(pedigree_chart, a_cross_reference_is_not_an_individual) {
-  options().pedigree_depth = 2;
   auto run_pedigree = [&] {
     run.push(record("I1"));
     run_to_the_end(run, "define main x {\n pedigree x.families ;\n}");

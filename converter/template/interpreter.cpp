@@ -38,10 +38,11 @@ bool interpreter::watched(std::string_view name) const {
 }
 
 void interpreter::close_output() {
-  std::FILE* file = page_file_;
-  page_file_ = nullptr;
+  const output_sink page = output_;
   output_ = output_sink();
-  report().close_output_file(file, page_file_name_);
+  if (!page_open_) return;
+  page_open_ = false;
+  pages_->close(page, page_name_);
 }
 
 // --- Routines -------------------------------------------------------------
@@ -141,20 +142,15 @@ template_value interpreter::make_url(template_value subject) {
 
 const output_sink* interpreter::destination() {
   if (output_.is_open()) return &output_;
-  if (pending_output_file_.empty()) return nullptr;
-  report().progress(format("Creating %s", pending_output_file_.c_str()));
-  std::FILE* file = std::fopen(pending_output_file_.c_str(), "wb");
-  if (file == nullptr) {
-    report().note(format("Failed to create output_file file %s\n", pending_output_file_.c_str()));
-    report().error_file_only(format("Failed to create output file %s\n", pending_output_file_.c_str()));
+  if (pending_output_file_.empty() || pages_ == nullptr) return nullptr;
+  output_ = pages_->create(pending_output_file_);
+  if (!output_.is_open()) {
     // The routine's later output neither retries nor repeats the message.
     pending_output_file_.clear();
     return nullptr;
   }
-  std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-  page_file_ = file;
-  page_file_name_ = pending_output_file_;
-  output_ = output_sink::stream(file);
+  page_open_ = true;
+  page_name_ = pending_output_file_;
   return &output_;
 }
 

@@ -17,8 +17,9 @@
 // strings and integers reaches it through hooks that other libraries
 // install: one qualifier handler per value kind, the reader of
 // cross_reference links, the site (links, the names computed from the page
-// being written, the pedigree depth), the pedigree chart and the option
-// hook that every assignment to a global passes.
+// being written, the pedigree depth), the pedigree chart, the opener that
+// creates the page files and the option hook that every assignment to a
+// global passes.
 #pragma once
 
 #include <array>
@@ -34,6 +35,7 @@
 #include "bytes.h"
 #include "kind_codes.h"
 #include "output_sink.h"
+#include "page_opener.h"
 #include "syntax_tree.h"
 #include "value.h"
 
@@ -112,6 +114,10 @@ class interpreter {
   // outlive its use.
   void set_site_hooks(site_hooks* site) { site_ = site; }
   void set_pedigree_writer(pedigree_writer writer) { pedigree_writer_ = writer; }
+  // Where pending pages are created; without an opener a pending page has
+  // nowhere to go. `pages` must outlive its use, and this interpreter's
+  // last page too (close_output).
+  void set_page_opener(page_opener* pages) { pages_ = pages; }
 
   // --- Run state set by the driver ---------------------------------------
   // The page file the next routine's first output creates; "" for none.
@@ -382,9 +388,10 @@ class interpreter {
   std::string pending_output_file_;
   std::string template_name_ = "built-in";
   output_sink output_;
-  // The page file created by the first output, and its name for messages.
-  std::FILE* page_file_ = nullptr;
-  std::string page_file_name_;
+  page_opener* pages_ = nullptr;
+  // Whether output_ is a page that pages_ created, and its name.
+  bool page_open_ = false;
+  std::string page_name_;
 };
 
 }  // namespace kfo

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "interpreter_test_support.h"
-#include "option_store.h"
 
 namespace kfo {
 namespace {

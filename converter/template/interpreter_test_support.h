@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "interpreter.h"
-#include "option_store.h"
 #include "reporter.h"
 #include "syntax_tree.h"
 #include "template_source.h"
@@ -71,7 +70,7 @@ inline void run_to_the_end(std::string_view text, std::string_view routine = "ma
 
 // A stand-in for the converter's site: links come from `link`, PERSONS_URL
 // and SURNAMES_URL are the links of "persons" and "surnames", and charts
-// are as deep as PEDIGREE_DEPTH says.
+// are as deep as the test sets (2, as PEDIGREE_DEPTH starts).
 class test_site final : public site_hooks {
  public:
   using link_function = template_value (*)(interpreter& run, template_value subject);
@@ -83,10 +82,12 @@ class test_site final : public site_hooks {
     run.push(link_(run, template_value::string(name == "PERSONS_URL" ? "persons" : "surnames")));
     return true;
   }
-  int pedigree_depth() const override { return options().pedigree_depth; }
+  int pedigree_depth() const override { return pedigree_depth_; }
+  void set_pedigree_depth(int depth) { pedigree_depth_ = depth; }
 
  private:
   link_function link_;
+  int pedigree_depth_ = 2;
 };
 
 inline std::string output_error(int line, std::string_view message) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "interpreter_test_support.h"
-#include "option_store.h"
+#include "memory_pages.h"
 
 namespace kfo {
 namespace {
@@ -19,17 +19,6 @@ using testing_support::run_result;
 using testing_support::template_program;
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return "<missing>";
-  std::string text;
-  char block[256];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  std::fclose(file);
-  return text;
-}
 
 void write_file(const fs::path& path, std::string_view text) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -68,6 +57,7 @@ TEST(TemplateDebug, WritesOnTheConsoleEvenWithAPageOpen) {
   EXPECT_EQ(result.error_file, "");
 }
 
+// Pages go to memory; files to include lie in a fresh directory.
 class TemplatePageFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,11 +69,12 @@ class TemplatePageFile : public ::testing::Test {
   void TearDown() override { fs::remove_all(directory_); }
 
   // Runs `main` with no output stream, as the driver runs a page routine.
-  run_result run_page(interpreter& run, const char* text, const fs::path& page) {
+  run_result run_page(interpreter& run, const char* text, const std::string& page) {
     run_result result;
     template_program program(text);
     EXPECT_TRUE(program.parsed());
-    run.set_pending_output_file(page.string());
+    run.set_page_opener(&pages_);
+    run.set_pending_output_file(page);
     report().capture(&result.console, &result.error_file);
     run.run_routine(program.tree(), "main");
     report().stop_capture();
@@ -91,36 +82,33 @@ class TemplatePageFile : public ::testing::Test {
   }
 
   fs::path directory_;
+  memory_pages pages_;
 };
 
-TEST_F(TemplatePageFile, FirstPrintCreatesThePendingFile) {
+TEST_F(TemplatePageFile, FirstPrintCreatesThePendingPage) {
   interpreter run;
-  fs::path page = directory_ / "g0000001.htm";
-  run_result result = run_page(run, "define main { print \"<P>\" ; print 42 , }", page);
-  EXPECT_EQ(result.console, "Creating " + page.string() + "\n");
+  run_result result = run_page(run, "define main { print \"<P>\" ; print 42 , }", "g0000001.htm");
+  EXPECT_EQ(result.console, "Creating g0000001.htm\n");
   run.close_output();
-  EXPECT_EQ(read_file(page), "<P>\n42");
+  EXPECT_EQ(pages_.page("g0000001.htm"), "<P>\n42");
 }
 
-TEST_F(TemplatePageFile, NextRoutineClosesTheFileAndReplacesAnExistingOne) {
+TEST_F(TemplatePageFile, NextRoutineClosesThePageAndReplacesAnExistingOne) {
   interpreter run;
-  fs::path first = directory_ / "first.htm";
-  fs::path second = directory_ / "second.htm";
-  write_file(second, "old contents that are longer");
-  run_page(run, "define main { print \"one\" ; }", first);
-  run_page(run, "define main { print \"two\" ; }", second);
-  EXPECT_EQ(read_file(first), "one\n");
+  run_page(run, "define main { print \"old contents that are longer\" ; }", "second.htm");
+  run_page(run, "define main { print \"one\" ; }", "first.htm");
+  run_page(run, "define main { print \"two\" ; }", "second.htm");
   run.close_output();
-  EXPECT_EQ(read_file(second), "two\n");
+  EXPECT_EQ(pages_.page("first.htm"), "one\n");
+  EXPECT_EQ(pages_.page("second.htm"), "two\n");
 }
 
-TEST_F(TemplatePageFile, RoutineThatPrintsNothingLeavesNoFile) {
+TEST_F(TemplatePageFile, RoutineThatPrintsNothingLeavesNoPage) {
   interpreter run;
-  fs::path page = directory_ / "empty.htm";
-  run_result result = run_page(run, "define main { if 0 then print \"x\" ; end debug \"d\" ; }", page);
+  run_result result = run_page(run, "define main { if 0 then print \"x\" ; end debug \"d\" ; }", "empty.htm");
   run.close_output();
   EXPECT_EQ(result.console, "d\n");
-  EXPECT_FALSE(fs::exists(page));
+  EXPECT_TRUE(pages_.site().empty());
 }
 
 TEST_F(TemplatePageFile, EmptyPendingNameMeansNoDestination) {
@@ -130,37 +118,53 @@ TEST_F(TemplatePageFile, EmptyPendingNameMeansNoDestination) {
   EXPECT_EQ(result.console, "");
 }
 
+TEST_F(TemplatePageFile, NoOpenerMeansNoDestination) {
+  interpreter run;
+  template_program program("define main { print 5 ; print n.next ; }");
+  ASSERT_TRUE(program.parsed());
+  run.set_pending_output_file("page.htm");
+  std::string console;
+  report().capture(&console, nullptr);
+  run.run_routine(program.tree(), "main");
+  report().stop_capture();
+  EXPECT_EQ(console, "");
+}
+
+// A page in a directory that was never made cannot be created, in memory
+// as on disk.
 TEST_F(TemplatePageFile, FailedCreationWarnsOnceAndLaterPrintsWriteNothing) {
   interpreter run;
-  fs::path page = directory_ / "no_such_directory" / "g.htm";
-  run_result result = run_page(run, "define main { print \"a\" ; print n.next ; print \"b\" ; }", page);
-  EXPECT_EQ(result.console,
-            "Creating " + page.string() + "\nFailed to create output_file file " + page.string() + "\n");
-  EXPECT_EQ(result.error_file, "Failed to create output file " + page.string() + "\n");
+  run_result result = run_page(run, "define main { print \"a\" ; print n.next ; print \"b\" ; }", "d0000/g.htm");
+  EXPECT_EQ(result.console, "Creating d0000/g.htm\nFailed to create output_file file d0000/g.htm\n");
+  EXPECT_EQ(result.error_file, "Failed to create output file d0000/g.htm\n");
   EXPECT_EQ(run.pending_output_file(), "");
+  EXPECT_TRUE(pages_.site().empty());
+
+  pages_.make_directory("d0000");
+  run_page(run, "define main { print \"a\" ; }", "d0000/g.htm");
+  run.close_output();
+  EXPECT_EQ(pages_.page("d0000/g.htm"), "a\n");
 }
 
 TEST_F(TemplatePageFile, IncludeCopiesAFileAndCreatesThePageLikePrint) {
   interpreter run;
   fs::path extra = directory_ / "I1.inc";
   write_file(extra, "<IMG SRC=\"a.gif\">\nline two\n");
-  fs::path page = directory_ / "page.htm";
   std::string text = "define main { include \"" + extra.string() + "\" print \"end\" ; }";
-  run_result result = run_page(run, text.c_str(), page);
+  run_result result = run_page(run, text.c_str(), "page.htm");
   run.close_output();
-  EXPECT_EQ(result.console, "Creating " + page.string() + "\n");
-  EXPECT_EQ(read_file(page), "<IMG SRC=\"a.gif\">\nline two\nend\n");
+  EXPECT_EQ(result.console, "Creating page.htm\n");
+  EXPECT_EQ(pages_.page("page.htm"), "<IMG SRC=\"a.gif\">\nline two\nend\n");
 }
 
 TEST_F(TemplatePageFile, IncludeOfAMissingFileSaysNothingAndCreatesNothing) {
   interpreter run;
   run.set_global("NULL_TEXT", template_value::null_string());
-  fs::path page = directory_ / "page.htm";
   std::string text = "define main { include \"" + (directory_ / "I9.inc").string() + "\" include NULL_TEXT }";
-  run_result result = run_page(run, text.c_str(), page);
+  run_result result = run_page(run, text.c_str(), "page.htm");
   run.close_output();
   EXPECT_EQ(result.console, "");
-  EXPECT_FALSE(fs::exists(page));
+  EXPECT_TRUE(pages_.site().empty());
 }
 
 // A pipe would block the open, a device such as /dev/zero never end.
@@ -168,12 +172,11 @@ TEST_F(TemplatePageFile, IncludeTakesPlainFilesOnly) {
   interpreter run;
   const fs::path pipe = directory_ / "I2.inc";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const fs::path page = directory_ / "page.htm";
   const std::string text = "define main { print \"a\" , include \"" + pipe.string() +
                            "\" include \"/dev/zero\" include \"" + directory_.string() + "\" print \"b\" ; }";
-  run_page(run, text.c_str(), page);
+  run_page(run, text.c_str(), "page.htm");
   run.close_output();
-  EXPECT_EQ(read_file(page), "ab\n");
+  EXPECT_EQ(pages_.page("page.htm"), "ab\n");
 }
 
 TEST(TemplateInclude, NonStringWarnsAndWritesNothing) {
@@ -220,14 +223,8 @@ class TemplatePedigree : public TemplatePageFile {
  protected:
   void SetUp() override {
     TemplatePageFile::SetUp();
-    saved_depth_ = options().pedigree_depth;
     pedigree_seen = {};
   }
-  void TearDown() override {
-    options().pedigree_depth = saved_depth_;
-    TemplatePageFile::TearDown();
-  }
-  std::int16_t saved_depth_ = 0;
   // Where the chart's depth comes from; no link is made here.
   testing_support::test_site site_{[](interpreter&, template_value) { return template_value::null_string(); }};
 };
@@ -237,36 +234,34 @@ TEST_F(TemplatePedigree, DrawsTheFirstArgumentIntoThePage) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
   run.set_site_hooks(&site_);
-  options().pedigree_depth = 3;
-  fs::path page = directory_ / "page.htm";
+  site_.set_pedigree_depth(3);
   run.push(template_value::reference(KIND_INDIVIDUAL, &person));
-  run_result result = run_page(run, "define main i { pedigree i \"ignored\" ; print \"after\" ; }", page);
+  run_result result = run_page(run, "define main i { pedigree i \"ignored\" ; print \"after\" ; }", "page.htm");
   run.close_output();
   EXPECT_EQ(pedigree_seen.calls, 1);
   EXPECT_EQ(pedigree_seen.individual, &person);
   EXPECT_EQ(pedigree_seen.depth, 3);
-  EXPECT_EQ(result.console, "Creating " + page.string() + "\n");
-  EXPECT_EQ(read_file(page), "<PRE>chart</PRE>\nafter\n");
+  EXPECT_EQ(result.console, "Creating page.htm\n");
+  EXPECT_EQ(pages_.page("page.htm"), "<PRE>chart</PRE>\nafter\n");
 }
 
 TEST_F(TemplatePedigree, DepthZeroDrawsNothingAndCreatesNoPage) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
   run.set_site_hooks(&site_);
-  options().pedigree_depth = 0;
-  fs::path page = directory_ / "page.htm";
+  site_.set_pedigree_depth(0);
   run.push(template_value::reference(KIND_INDIVIDUAL, nullptr));
-  run_page(run, "define main i { pedigree i ; }", page);
+  run_page(run, "define main i { pedigree i ; }", "page.htm");
   run.close_output();
   EXPECT_EQ(pedigree_seen.calls, 0);
-  EXPECT_FALSE(fs::exists(page));
+  EXPECT_TRUE(pages_.site().empty());
 }
 
 TEST_F(TemplatePedigree, RoutineOfThatNameTakesPrecedence) {
   interpreter run;
   run.set_pedigree_writer(fake_pedigree);
   run.set_site_hooks(&site_);
-  options().pedigree_depth = 2;
+  site_.set_pedigree_depth(2);
   run_result result = run_program(run, "define main { pedigree 5 ; }\ndefine pedigree x { print \"own \" x ; }");
   EXPECT_EQ(pedigree_seen.calls, 0);
   EXPECT_EQ(result.output, "own 5\n");

@@ -35,13 +35,18 @@ inline constexpr const char* version_text = "KINFOLIO v3.5e-WIN31 (Sep 26 1998)"
 // Makes `run` check option assignments (set_option_hook).
 void install_option_variables(interpreter& run);
 
+// Assigns `value` to the global `name` as -D and the driver's published
+// counts and layout numbers do: as `set` outside any routine, through the
+// option hook.
+void publish(interpreter& run, std::string_view name, template_value value);
+
 // The assignment of a GEDCOM file's character set to the variable
 // CHARACTER_SET of `run`, so that it passes the same check and lock as a
 // template's. `run` must outlive the GEDCOM reads it serves.
 character_set_assignment character_set_variable(interpreter& run);
 
 // The hook itself, for an interpreter that wants the checks alone, and the
-// names it watches.
+// names it watches (option_table.h holds the rows).
 void check_option_variable(interpreter& run, std::string_view name, const template_value& value);
 bool is_option_variable(std::string_view name);
 

@@ -1,0 +1,148 @@
+#include "conversion.h"
+
+#include <cstdio>
+#include <string>
+
+#include "builtin_program.h"
+#include "index_shape.h"
+#include "layout.h"
+#include "object_model.h"
+#include "option_store.h"
+#include "option_variables.h"
+#include "phases.h"
+#include "record_sorting.h"
+#include "reporter.h"
+#include "template_source.h"
+#include "xref_table.h"
+
+namespace kfo {
+
+namespace {
+
+void open_error_file() {
+  const std::optional<std::string>& name = options().error_file;
+  if (name && !report().open_error_file(*name))
+    report().note(format("Can't create error log file '%s'\n", name->c_str()));
+}
+
+std::unique_ptr<definition_list> parse_output_program(const std::optional<std::string_view>& text) {
+  const std::optional<std::string>& file_name = options().output_program;
+  std::unique_ptr<definition_list> program;
+  if (text) {
+    template_source source = template_source::from_text(*text);
+    program = parse_template(source, "output");
+  } else if (file_name) {
+    std::FILE* file = std::fopen(file_name->c_str(), "rb");
+    if (file == nullptr) report().fatal(format("Can't open output program file '%s'\n", file_name->c_str()));
+    template_source source = template_source::from_file(file);
+    program = parse_template(source, "output");
+    std::fclose(file);
+  } else {
+    template_source source = template_source::from_lines(builtin_program_lines);
+    program = parse_template(source, "output");
+  }
+  if (program == nullptr) report().fatal("No output template is defined -- giving up\n");
+  return program;
+}
+
+void enter_destination_directory(page_opener& pages) {
+  const std::optional<std::string>& destination = options().destination_directory;
+  if (destination && !pages.enter_top_directory(*destination))
+    report().fatal(format("Unable to create destination directory '%s'\n", destination->c_str()));
+}
+
+}  // namespace
+
+conversion::conversion(database& db) : db_(db) {
+  install_object_model(run_);
+  run_.set_site_hooks(&site_);
+  install_option_variables(run_);
+}
+
+void conversion::publish_counts() {
+  publish(run_, "NUMBER_OF_INDIVIDUALS", template_value::integer(db_.individual_count));
+  publish(run_, "NUMBER_OF_FAMILIES", template_value::integer(db_.family_count));
+  publish(run_, "NUMBER_OF_SOURCES", template_value::integer(db_.source_count));
+  publish(run_, "NUMBER_OF_NOTES", template_value::integer(db_.note_count));
+  publish(run_, "HEADER", template_value::reference(KIND_HEADER, &db_.header));
+}
+
+// The phases, each while its switch is on; a routine of an earlier phase
+// may still switch a later one off.
+void conversion::write_site(page_opener& pages, std::int16_t depth) {
+  const option_store& settings = options();
+  page_phases phases(run_, *output_program_, site_, pages);
+  if (settings.generate_index != 0) {
+    report().note("Generating index files\n");
+    build_index_tree(persons_, db_.individuals.first, db_.individual_count, settings.index_width, depth);
+    build_surname_index(surnames_, db_.individuals.first, persons_, settings.surname_width);
+    phases.write_index_pages(persons_);
+    phases.write_surname_pages(surnames_);
+  }
+  if (settings.generate_mustra != 0) phases.write_mustra_file(db_.individuals.first);
+  if (settings.generate_sources != 0) {
+    report().note("Generating sources files\n");
+    phases.write_source_pages(db_.sources.first);
+  }
+  if (settings.generate_notes != 0) {
+    report().note("Generating notes files\n");
+    phases.write_note_pages(db_.notes.first);
+  }
+  if (settings.generate_individuals != 0) {
+    report().note("Resorting individuals\n");
+    sort_output_order_individuals(db_);
+    report().note("Generating individuals files\n");
+    phases.write_individual_pages(db_.individuals.first);
+  }
+  if (settings.generate_families != 0) {
+    report().note("Sorting families\n");
+    sort_output_order_families(db_);
+    report().note("Generating families files\n");
+    phases.write_family_pages(db_.families.first);
+  }
+}
+
+int conversion::run(run_plan& plan) {
+  page_opener& pages = *plan.pages;
+  run_.set_page_opener(&pages);
+  run_.set_initialisation_mode(true);
+  set_defaults(run_);
+  if (plan.configure) plan.configure(run_);
+
+  open_error_file();
+  output_program_ = parse_output_program(plan.program_text);
+  run_.run_routine(*output_program_, "do_initialize", plan.console);
+  std::fflush(stdout);
+
+  gedcom_reading reading;
+  if (!plan.database_built) {
+    reading = read_gedcom_files(plan.gedcom, db_, character_set_variable(run_));
+    if (reading.valid_lines == 0) report().fatal("No valid GEDCOM lines found\n");
+  }
+  report().note("Building lineage-linked database\n");
+  resolve_links(db_);
+  report().note(summary_line(reading, db_));
+  publish_counts();
+  compute_layout(run_, db_.individual_count);
+  site_.set_number_of_individuals(db_.individual_count);
+
+  run_.set_initialisation_mode(false);
+  enter_destination_directory(pages);
+
+  report().note("Sorting individuals for index\n");
+  sort_index_order(db_);
+  number_individuals(db_);
+  number_families(db_);
+  const std::int16_t depth = index_depth(db_.individual_count, options().index_width);
+
+  write_site(pages, depth);
+  run_.close_output();
+  report().note("Processing complete\n");
+  // Every page is closed by now; a page, the MUSTRA file or the error file
+  // that lost output makes the run a failure, after its closing line.
+  report().close_error_file();
+  std::fflush(nullptr);
+  return report().output_lost() ? 1 : 0;
+}
+
+}  // namespace kfo

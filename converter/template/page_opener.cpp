@@ -1,0 +1,20 @@
+#include "page_opener.h"
+
+#include "reporter.h"
+
+namespace kfo {
+
+// Every opener announces its pages and reports a failed creation in the
+// same words, so that a site written to memory reads as one written to
+// files.
+output_sink page_opener::create(const std::string& name) {
+  report().progress(format("Creating %s", name.c_str()));
+  output_sink page = open(name);
+  if (!page.is_open()) {
+    report().note(format("Failed to create output_file file %s\n", name.c_str()));
+    report().error_file_only(format("Failed to create output file %s\n", name.c_str()));
+  }
+  return page;
+}
+
+}  // namespace kfo
