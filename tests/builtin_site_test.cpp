@@ -207,8 +207,9 @@ TEST_F(BuiltinSite, PersonBlockShowsFactsParentsFamiliesAndNotes) {
   EXPECT_NE(page("I3.htm").find("<B>Father: </B> <A HREF=\"I1.htm\">John \"Jack\"  SMITH </A><BR>\n"
                                 "<B>Mother: </B> <A HREF=\"I2.htm\">Mary  JONES </A><BR>\n<BR>\n"),
             std::string::npos);
-  // Sex U: the family is listed without a spouse link.
-  EXPECT_NE(page("I7.htm").find("<B>Family 1</B>: \n<BR>\n"), std::string::npos) << page("I7.htm");
+  // Sex U: the spouse is the other partner all the same.
+  EXPECT_NE(page("I7.htm").find("<B>Family 1</B>: <A HREF=\"I8.htm\">Max  BROWN </A>\n<BR>\n"), std::string::npos)
+      << page("I7.htm");
 }
 
 TEST_F(BuiltinSite, NotesAreLinkedOrPrintedWhereInlineNotesSaysSo) {

@@ -158,6 +158,9 @@ void build_association(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_change(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_reference(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_address(builder& b, const gedcom_line& line, tag_group*& groups);
+// An OBJE line below a record or structure: a link to an OBJE record, or
+// an object described in place.
+void build_object_link(builder& b, const gedcom_line& line, tag_group*& groups);
 
 // A DATE line of an event or ordinance: the shared record of its text.
 const date_record* build_date(builder& b, const gedcom_line& line);

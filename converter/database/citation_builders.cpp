@@ -12,6 +12,7 @@ void read_linked_citation(builder& b, source_citation& citation) {
       case TAG_QUAY: return build_value(b, sub, citation.groups);
       case TAG_DATA: return build_source_data(b, sub, citation.groups);
       case TAG_NOTE: build_note(b, sub, citation.groups); return;
+      case TAG_OBJE: return build_object_link(b, sub, citation.groups);
       default: return;
     }
   });
@@ -27,6 +28,7 @@ void read_inline_citation(builder& b, const gedcom_line& line, source_citation& 
       case TAG_CONT: return continue_text(b, sub, description);
       case TAG_TEXT: return build_text(b, sub, citation.groups);
       case TAG_NOTE: build_note(b, sub, citation.groups); return;
+      case TAG_OBJE: return build_object_link(b, sub, citation.groups);
       default: return;
     }
   });

@@ -33,8 +33,13 @@ bool read_event_detail(builder& b, event_structure& event) {
       case TAG_AGE:
       case TAG_AGNC:
       case TAG_CAUS:
-      case TAG_TYPE: return build_value(b, sub, event.groups);
+      case TAG_TYPE:
+      case TAG_PHON:
+      case TAG_EMAIL:
+      case TAG_WWW:
+      case TAG_RESN: return build_value(b, sub, event.groups);
       case TAG_ADDR: return build_address(b, sub, event.groups);
+      case TAG_OBJE: return build_object_link(b, sub, event.groups);
       case TAG_FAMC: return build_event_family_link(b, sub, event);
       case TAG_NOTE: build_note(b, sub, event.groups); return;
       case TAG_SOUR: return build_citation(b, sub, event.groups);
@@ -77,13 +82,59 @@ void build_ordinance(builder& b, const gedcom_line& line, tag_group*& groups) {
   });
 }
 
+namespace {
+
+struct map_point {
+  const char* latitude = nullptr;
+  const char* longitude = nullptr;
+};
+
+// The MAP line of a place, with its LATI and LONG; the last of each wins.
+// Coordinates recur as often as their places, so they are pooled too.
+map_point read_map(builder& b) {
+  map_point point;
+  b.read_sub_lines([&](const gedcom_line& sub) {
+    if (sub.code != TAG_MAP) return;
+    b.read_sub_lines([&](const gedcom_line& coordinate) {
+      if (coordinate.code == TAG_LATI) point.latitude = b.keep_shared(coordinate.value);
+      if (coordinate.code == TAG_LONG) point.longitude = b.keep_shared(coordinate.value);
+    });
+  });
+  return point;
+}
+
+bool same_text(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return std::string_view(a) == b;
+}
+
+}  // namespace
+
+// A place is shared by every PLAC line with its name. Coordinates given
+// under one of those lines belong to the shared place when it has none yet;
+// a line that gives other coordinates than the shared place has gets a
+// place of its own, so that each keeps what its line says.
 const place_structure* build_place(builder& b, const gedcom_line& line) {
+  // The map first: pooling its coordinates may move the pool's entries.
+  map_point point = read_map(b);
   text_pool::entry* shared = b.shared_entry(line.value);
-  if (shared != nullptr && shared->data != nullptr) return static_cast<const place_structure*>(shared->data);
-  auto* place = b.make<place_structure>();
-  place->name = shared != nullptr ? shared->text : b.keep(line.value);
-  if (shared != nullptr) shared->data = place;
-  return place;
+  auto* place = shared != nullptr ? static_cast<place_structure*>(const_cast<void*>(shared->data)) : nullptr;
+  const bool has_point = point.latitude != nullptr || point.longitude != nullptr;
+  if (place != nullptr) {
+    if (!has_point) return place;
+    if (place->latitude == nullptr && place->longitude == nullptr) {
+      place->latitude = point.latitude;
+      place->longitude = point.longitude;
+      return place;
+    }
+    if (same_text(place->latitude, point.latitude) && same_text(place->longitude, point.longitude)) return place;
+  }
+  auto* own = b.make<place_structure>();
+  own->name = place != nullptr ? place->name : shared != nullptr ? shared->text : b.keep(line.value);
+  own->latitude = point.latitude;
+  own->longitude = point.longitude;
+  if (shared != nullptr && shared->data == nullptr) shared->data = own;
+  return own;
 }
 
 }  // namespace kfo

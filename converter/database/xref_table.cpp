@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "citing_records.h"
 #include "records.h"
 #include "reporter.h"
 #include "text_pool.h"
@@ -126,6 +127,7 @@ void resolve_links(database& db) {
     report().warn(format(message, link->id, static_cast<long>(link->line)));
     link->target = shared_empty_record(link->expected_kind);
   }
+  link_citations(db);
   db.xrefs.release();
   // Nothing is read any more: the indexes of the shared texts go too.
   db.shared_texts.release();
