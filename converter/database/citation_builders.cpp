@@ -38,7 +38,7 @@ void read_inline_citation(builder& b, const gedcom_line& line, source_citation& 
 
 void build_citation(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* citation = b.make<source_citation>();
-  citation->serial = b.db.next_structure_serial();
+  b.number_structure(citation->serial);
   append_item(tag_cell(b.db.memory, groups, TAG_SOUR, KIND_SOURCE_CITATION), citation);
   if (!line.value.empty() && line.value.front() == '@') {
     citation->source = new_link(b, line, KIND_SOURCE);
@@ -65,7 +65,7 @@ void build_source_data(builder& b, const gedcom_line& line, tag_group*& groups) 
 
 void build_repository_citation(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* citation = b.make<repository_citation>();
-  citation->serial = b.db.next_structure_serial();
+  b.number_structure(citation->serial);
   append_item(tag_cell(b.db.memory, groups, line.code, KIND_REPOSITORY_CITATION), citation);
   // Made whatever the value, so a REPO line without identifier is reported.
   citation->repository = new_link(b, line, KIND_REPOSITORY);

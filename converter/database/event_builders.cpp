@@ -4,6 +4,14 @@ namespace kfo {
 
 namespace {
 
+// The tags that the tables gained for output programs (pieces of names and
+// addresses, map coordinates, e-mail and web pages). They do not count as
+// known tags for an attribute's detail, which exists exactly when the older
+// vocabulary would have made one: an attribute whose only sub-lines are
+// EMAIL or WWW keeps them not.
+constexpr tag_set added_tags{TAG_ADR1, TAG_ADR2, TAG_ADR3, TAG_CITY, TAG_CTRY, TAG_EMAIL, TAG_GIVN, TAG_LATI, TAG_LONG,
+                             TAG_MAP,  TAG_NICK, TAG_NPFX, TAG_NSFX, TAG_POST, TAG_SPFX,  TAG_STAE, TAG_SURN, TAG_WWW};
+
 // FAMC under an event: the link goes under FAMC, and an ADOP line below it
 // says who adopted, which belongs to the event rather than to the link.
 void build_event_family_link(builder& b, const gedcom_line& line, event_structure& event) {
@@ -26,7 +34,7 @@ void build_event(builder& b, const gedcom_line& line, tag_group*& groups) {
 bool read_event_detail(builder& b, event_structure& event) {
   bool known_tag_seen = false;
   b.read_sub_lines([&](const gedcom_line& sub) {
-    if (sub.tag != nullptr) known_tag_seen = true;
+    if (sub.tag != nullptr && !added_tags.contains(sub.code)) known_tag_seen = true;
     switch (sub.code) {
       case TAG_DATE: event.date = build_date(b, sub); return;
       case TAG_PLAC: event.place = build_place(b, sub); return;

@@ -32,7 +32,13 @@ void build_object_line(builder& b, const gedcom_line& line, object_record& objec
     case TAG_NOTE: build_note(b, line, object.groups); return;
     case TAG_REFN: return build_reference(b, line, object.groups);
     case TAG_CHAN: return build_change(b, line, object.groups);
-    case TAG_SOUR: return build_citation(b, line, object.groups);
+    case TAG_SOUR: {
+      // Citations of objects are new; notes of OBJE records were always kept.
+      ++b.object_depth;
+      build_citation(b, line, object.groups);
+      --b.object_depth;
+      return;
+    }
     default: return;  // BLOB and everything else
   }
 }
@@ -72,7 +78,10 @@ void build_object_link(builder& b, const gedcom_line& line, tag_group*& groups) 
   }
   auto* object = b.make<object_record>();
   append_item(objects, make_resolved_link(b.db, KIND_OBJECT, object));
+  // Everything of an inline object is new, its notes and citations too.
+  ++b.object_depth;
   read_object(b, *object);
+  --b.object_depth;
 }
 
 }  // namespace kfo

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "arena.h"
 #include "dates.h"
@@ -312,6 +313,10 @@ class database {
   // Numbers inline notes, citations, repository citations and generated
   // living notes in creation order.
   std::int32_t structure_serial = 0;
+  // The serials of the notes and citations inside multimedia objects, which
+  // are numbered after all others once every file is read, so that keeping
+  // objects changes no other structure's number.
+  std::vector<std::int32_t*> object_serials;
 
   xref_table xrefs;
 

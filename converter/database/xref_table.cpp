@@ -117,6 +117,8 @@ cross_reference* make_resolved_link(database& db, std::int16_t kind, const void*
 }
 
 void resolve_links(database& db) {
+  for (std::int32_t* serial : db.object_serials) *serial = db.next_structure_serial();
+  std::vector<std::int32_t*>().swap(db.object_serials);
   while (cross_reference* link = db.xrefs.take_pending()) {
     xref_lookup found = db.xrefs.lookup(link->id);
     if (found.kind != 0 && found.kind == link->expected_kind) {
