@@ -1,5 +1,7 @@
 #include "gedcom_input.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -48,7 +50,10 @@ bool is_gedzip_file(const std::string& name) {
   if (name.size() >= ending.size() &&
       equals_ignoring_case(std::string_view(name).substr(name.size() - ending.size()), ending))
     return true;
-  // A zip archive under another name: its local header's signature.
+  // A zip archive under another name: its local header's signature. Only
+  // a regular file is looked at; the bytes of a pipe would be lost.
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::FILE* stream = std::fopen(name.c_str(), "rb");
   if (stream == nullptr) return false;
   char signature[4] = {};
