@@ -207,8 +207,9 @@ TEST_F(BuiltinSite, PersonBlockShowsFactsParentsFamiliesAndNotes) {
   EXPECT_NE(page("I3.htm").find("<B>Father: </B> <A HREF=\"I1.htm\">John \"Jack\"  SMITH </A><BR>\n"
                                 "<B>Mother: </B> <A HREF=\"I2.htm\">Mary  JONES </A><BR>\n<BR>\n"),
             std::string::npos);
-  // Sex U: the family is listed without a spouse link.
-  EXPECT_NE(page("I7.htm").find("<B>Family 1</B>: \n<BR>\n"), std::string::npos) << page("I7.htm");
+  // Sex U: the spouse is the other partner all the same.
+  EXPECT_NE(page("I7.htm").find("<B>Family 1</B>: <A HREF=\"I8.htm\">Max  BROWN </A>\n<BR>\n"), std::string::npos)
+      << page("I7.htm");
 }
 
 TEST_F(BuiltinSite, NotesAreLinkedOrPrintedWhereInlineNotesSaysSo) {
@@ -645,6 +646,68 @@ TEST_F(BuiltinSite, DumpedProgramWritesTheSameSite) {
       EXPECT_EQ(dumped.read(name), expected) << name;
     }
   }
+}
+
+}  // namespace
+}  // namespace kfo_test
+
+namespace kfo_test {
+namespace {
+
+// The spouse in a family is the other partner, whatever the sex of either:
+// two men, a partner without SEX or with SEX U or X, a man married twice.
+// A person whom the family names in neither role keeps the rule by sex.
+const std::string partners_ged =
+    "0 @I1@ INDI\n1 NAME John /Doe/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n"
+    "0 @I2@ INDI\n1 NAME Richard /Roe/\n1 SEX M\n1 FAMS @F1@\n"
+    "0 @I3@ INDI\n1 NAME Mary /Roe/\n1 FAMS @F2@\n"
+    "0 @I4@ INDI\n1 NAME Sam /Poe/\n1 SEX U\n1 FAMS @F3@\n"
+    "0 @I5@ INDI\n1 NAME Alex /Poe/\n1 SEX X\n1 FAMS @F3@\n"
+    "0 @I6@ INDI\n1 NAME Una /Lee/\n1 SEX F\n1 FAMS @F4@\n"
+    "0 @I7@ INDI\n1 NAME Ned /Lee/\n1 SEX M\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+    "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n"
+    "0 @F3@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n"
+    "0 @F4@ FAM\n1 HUSB @I7@\n"
+    "0 TRLR\n";
+
+struct spouse_case {
+  const char* person;
+  const char* family_lines;  // the person's "Family n" lines, in order
+};
+
+const spouse_case spouse_cases[] = {
+    {"I1",
+     "<B>Family 1</B>: <A HREF=\"I2.htm\">Richard  ROE </A>\n"
+     "<B>Family 2</B>: <A HREF=\"I3.htm\">Mary  ROE </A>\n"},
+    {"I2", "<B>Family 1</B>: <A HREF=\"I1.htm\">John  DOE </A>\n"},
+    {"I3", "<B>Family 1</B>: <A HREF=\"I1.htm\">John  DOE </A>\n"},
+    {"I4", "<B>Family 1</B>: <A HREF=\"I5.htm\">Alex  POE </A>\n"},
+    {"I5", "<B>Family 1</B>: <A HREF=\"I4.htm\">Sam  POE </A>\n"},
+    // F4 names Una in no role: a woman gets the husband, as before.
+    {"I6", "<B>Family 1</B>: <A HREF=\"I7.htm\">Ned  LEE </A>\n"},
+};
+
+TEST_F(BuiltinSite, TheSpouseIsTheOtherPartnerWhateverTheSex) {
+  convert_one_page_each({}, partners_ged);
+  for (const spouse_case& c : spouse_cases) {
+    SCOPED_TRACE(c.person);
+    const std::string html = page(std::string(c.person) + ".htm");
+    std::string lines;
+    for (std::size_t at = html.find("<B>Family "); at != std::string::npos; at = html.find("<B>Family ", at + 1))
+      lines += html.substr(at, html.find('\n', at) + 1 - at);
+    EXPECT_EQ(lines, c.family_lines);
+  }
+}
+
+TEST_F(BuiltinSite, FamilySheetsListTheOtherPartnerAsSpouse) {
+  convert_one_page_each({"-D", "FAMILY_GROUPS=1"}, partners_ged);
+  EXPECT_NE(page("F1.htm").find("Spouses: <TD COLSPAN=3><A HREF=\"F1.htm#I2\">Richard  ROE </A>, "
+                                "<A HREF=\"F2.htm#I3\">Mary  ROE </A>\n"),
+            std::string::npos)
+      << page("F1.htm");
+  EXPECT_NE(page("F3.htm").find("Spouses: <TD COLSPAN=3><A HREF=\"F3.htm#I5\">Alex  POE </A>\n"), std::string::npos)
+      << page("F3.htm");
 }
 
 }  // namespace

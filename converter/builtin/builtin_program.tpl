@@ -1348,16 +1348,37 @@ define person_link x {
   print "</A>" ,
 }
 
+# The spouse of person x in family f, in PERSON_SPOUSE: the other partner,
+# whatever the sex of either (the wife of the husband, the husband of the
+# wife). A person whom f names as neither partner gets the wife when male
+# and the husband when female. A partner without identifier is none.
+define find_spouse x f {
+  set PERSON_SPOUSE to 0
+  if f.husband & f.husband = x then
+    set PERSON_SPOUSE to f.wife
+  elseif f.wife & f.wife = x then
+    set PERSON_SPOUSE to f.husband
+  elseif x.ismale then
+    set PERSON_SPOUSE to f.wife
+  elseif x.isfemale then
+    set PERSON_SPOUSE to f.husband
+  end
+  if PERSON_SPOUSE then
+    if ~PERSON_SPOUSE.xref then
+      set PERSON_SPOUSE to 0
+    end
+  end
+}
+
 # Family number of person x: the spouse, the family's facts, the children.
 define family_block x f number local e o r c {
   print "<B>" ,
   print_alternatives FAMILY_TEXT "Family" ;
   print " " number "</B>" ,
   print_colon ;
-  if x.ismale & f.wife & f.wife.xref then
-    person_link f.wife ;
-  elseif x.isfemale & f.husband & f.husband.xref then
-    person_link f.husband ;
+  find_spouse x f ;
+  if PERSON_SPOUSE then
+    person_link PERSON_SPOUSE ;
   end
   print ;
   if f.events | f.ordinances | f.refns | f.rin then
@@ -1769,12 +1790,8 @@ define spouses_field c local m s first {
   if ~c.living then
     set first to 1
     for m in c.marriages do
-      set s to 0
-      if c.ismale & m.wife & m.wife.xref then
-        set s to m.wife
-      elseif c.isfemale & m.husband & m.husband.xref then
-        set s to m.husband
-      end
+      find_spouse c m ;
+      set s to PERSON_SPOUSE
       if s then
         if ~first then
           print ", " ,
@@ -1827,6 +1844,7 @@ define do_initialize_ local language {
   set LANGUAGE to language
   set NOTE_NESTING to 0
   set PERSON_FAMILY to 0
+  set PERSON_SPOUSE to 0
 }
 
 # Gives each text variable that is not set yet the word of the language.

@@ -35,8 +35,11 @@ enum kind_code : std::int16_t {
   KIND_SOURCE_DATA = 24,
   KIND_CHANGE_INFO = 25,
   KIND_REPOSITORY_CITATION = 26,
+  // Added for output programs; the numbers above stay as they were.
+  KIND_MEDIA_FILE = 27,
+  KIND_CITING_RECORD = 28,
 };
 
-constexpr int kind_code_count = 27;
+constexpr int kind_code_count = 29;
 
 }  // namespace kfo

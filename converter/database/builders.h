@@ -89,6 +89,20 @@ class builder {
     return db.memory.make<T>();
   }
 
+  // Gives a new inline note or citation its structure serial: the next one,
+  // or, within an inline object or the citations of an OBJE record
+  // (object_depth > 0), one given after the last file, behind all others,
+  // so that the structures the pages have always numbered keep their
+  // numbers.
+  void number_structure(std::int32_t& serial) {
+    if (object_depth > 0)
+      db.object_serials.push_back(&serial);
+    else
+      serial = db.next_structure_serial();
+  }
+  // How many multimedia objects enclose the line being built.
+  int object_depth = 0;
+
  private:
   gedcom_line hold(const gedcom_node& node);
   void report_too_deep(const gedcom_line& line);
@@ -175,6 +189,9 @@ void build_association(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_change(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_reference(builder& b, const gedcom_line& line, tag_group*& groups);
 void build_address(builder& b, const gedcom_line& line, tag_group*& groups);
+// An OBJE line below a record or structure: a link to an OBJE record, or
+// an object described in place.
+void build_object_link(builder& b, const gedcom_line& line, tag_group*& groups);
 
 // A DATE line of an event or ordinance: the shared record of its text.
 const date_record* build_date(builder& b, const gedcom_line& line);

@@ -12,6 +12,7 @@ void read_linked_citation(builder& b, source_citation& citation) {
       case TAG_QUAY: return build_value(b, sub, citation.groups);
       case TAG_DATA: return build_source_data(b, sub, citation.groups);
       case TAG_NOTE: build_note(b, sub, citation.groups); return;
+      case TAG_OBJE: return build_object_link(b, sub, citation.groups);
       default: return;
     }
   });
@@ -27,6 +28,7 @@ void read_inline_citation(builder& b, const gedcom_line& line, source_citation& 
       case TAG_CONT: return continue_text(b, sub, description);
       case TAG_TEXT: return build_text(b, sub, citation.groups);
       case TAG_NOTE: build_note(b, sub, citation.groups); return;
+      case TAG_OBJE: return build_object_link(b, sub, citation.groups);
       default: return;
     }
   });
@@ -36,7 +38,7 @@ void read_inline_citation(builder& b, const gedcom_line& line, source_citation& 
 
 void build_citation(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* citation = b.make<source_citation>();
-  citation->serial = b.db.next_structure_serial();
+  b.number_structure(citation->serial);
   append_item(tag_cell(b.db.memory, groups, TAG_SOUR, KIND_SOURCE_CITATION), citation);
   if (!line.value.empty() && line.value.front() == '@') {
     citation->source = new_link(b, line, KIND_SOURCE);
@@ -63,7 +65,7 @@ void build_source_data(builder& b, const gedcom_line& line, tag_group*& groups) 
 
 void build_repository_citation(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* citation = b.make<repository_citation>();
-  citation->serial = b.db.next_structure_serial();
+  b.number_structure(citation->serial);
   append_item(tag_cell(b.db.memory, groups, line.code, KIND_REPOSITORY_CITATION), citation);
   // Made whatever the value, so a REPO line without identifier is reported.
   citation->repository = new_link(b, line, KIND_REPOSITORY);

@@ -94,15 +94,18 @@ struct cell_tag {
 #define KFO_CELL_TAG(t) \
   { TAG_##t, #t }
 constexpr cell_tag cell_tags[] = {
-    KFO_CELL_TAG(ABBR), KFO_CELL_TAG(ADDR), KFO_CELL_TAG(ADOP), KFO_CELL_TAG(AFN),  KFO_CELL_TAG(AGE),
-    KFO_CELL_TAG(AGNC), KFO_CELL_TAG(ALIA), KFO_CELL_TAG(ANCI), KFO_CELL_TAG(ASSO), KFO_CELL_TAG(AUTH),
-    KFO_CELL_TAG(CALN), KFO_CELL_TAG(CAUS), KFO_CELL_TAG(CHAN), KFO_CELL_TAG(CHAR), KFO_CELL_TAG(CHIL),
-    KFO_CELL_TAG(COPR), KFO_CELL_TAG(DATA), KFO_CELL_TAG(DATE), KFO_CELL_TAG(DESI), KFO_CELL_TAG(EVEN),
-    KFO_CELL_TAG(FAMC), KFO_CELL_TAG(FILE), KFO_CELL_TAG(FORM), KFO_CELL_TAG(LANG), KFO_CELL_TAG(NAME),
-    KFO_CELL_TAG(NCHI), KFO_CELL_TAG(NOTE), KFO_CELL_TAG(PAGE), KFO_CELL_TAG(PHON), KFO_CELL_TAG(PUBL),
-    KFO_CELL_TAG(QUAY), KFO_CELL_TAG(REFN), KFO_CELL_TAG(REPO), KFO_CELL_TAG(RFN),  KFO_CELL_TAG(RIN),
-    KFO_CELL_TAG(SOUR), KFO_CELL_TAG(STAT), KFO_CELL_TAG(SUBM), KFO_CELL_TAG(TEMP), KFO_CELL_TAG(TEXT),
-    KFO_CELL_TAG(TITL), KFO_CELL_TAG(TYPE),
+    KFO_CELL_TAG(ABBR), KFO_CELL_TAG(ADDR), KFO_CELL_TAG(ADOP), KFO_CELL_TAG(ADR1), KFO_CELL_TAG(ADR2),
+    KFO_CELL_TAG(ADR3), KFO_CELL_TAG(AFN),  KFO_CELL_TAG(AGE),  KFO_CELL_TAG(AGNC), KFO_CELL_TAG(ALIA),
+    KFO_CELL_TAG(ANCI), KFO_CELL_TAG(ASSO), KFO_CELL_TAG(AUTH), KFO_CELL_TAG(CALN), KFO_CELL_TAG(CAUS),
+    KFO_CELL_TAG(CHAN), KFO_CELL_TAG(CHAR), KFO_CELL_TAG(CHIL), KFO_CELL_TAG(CITY), KFO_CELL_TAG(COPR),
+    KFO_CELL_TAG(CTRY), KFO_CELL_TAG(DATA), KFO_CELL_TAG(DATE), KFO_CELL_TAG(DESI), KFO_CELL_TAG(EMAIL),
+    KFO_CELL_TAG(EVEN), KFO_CELL_TAG(FAMC), KFO_CELL_TAG(FILE), KFO_CELL_TAG(FORM), KFO_CELL_TAG(GIVN),
+    KFO_CELL_TAG(LANG), KFO_CELL_TAG(NAME), KFO_CELL_TAG(NCHI), KFO_CELL_TAG(NICK), KFO_CELL_TAG(NOTE),
+    KFO_CELL_TAG(NPFX), KFO_CELL_TAG(NSFX), KFO_CELL_TAG(OBJE), KFO_CELL_TAG(PAGE), KFO_CELL_TAG(PHON),
+    KFO_CELL_TAG(POST), KFO_CELL_TAG(PUBL), KFO_CELL_TAG(QUAY), KFO_CELL_TAG(REFN), KFO_CELL_TAG(REPO),
+    KFO_CELL_TAG(RESN), KFO_CELL_TAG(RFN),  KFO_CELL_TAG(RIN),  KFO_CELL_TAG(SOUR), KFO_CELL_TAG(SPFX),
+    KFO_CELL_TAG(STAE), KFO_CELL_TAG(STAT), KFO_CELL_TAG(SUBM), KFO_CELL_TAG(SURN), KFO_CELL_TAG(TEMP),
+    KFO_CELL_TAG(TEXT), KFO_CELL_TAG(TITL), KFO_CELL_TAG(TYPE), KFO_CELL_TAG(WWW),
 };
 #undef KFO_CELL_TAG
 
@@ -212,8 +215,13 @@ class dumper {
       line(depth, words({text, "->", kind_name(link.expected_kind), quoted(target_xref)}));
       return;
     }
-    // Only inline notes are reached without an identifier; they are owned
-    // by the link and shown below it.
+    // Only inline notes and objects are reached without an identifier;
+    // they are owned by the link and shown below it.
+    if (link.expected_kind == KIND_OBJECT) {
+      line(depth, text + " -> inline object");
+      cells(depth + 1, link.target_as<object_record>()->groups);
+      return;
+    }
     auto* note = link.target_as<note_structure>();
     line(depth, text + format(" -> inline note %d", note->serial));
     cells(depth + 1, note->groups);
@@ -259,6 +267,11 @@ class dumper {
           line(depth, words({"reference", quoted(r.number), r.type != nullptr ? setting("type", quoted(r.type)) : ""}));
         });
       case KIND_DATE: return each<date_record>(cell, [&](auto& d) { date(depth, d); });
+      case KIND_MEDIA_FILE:
+        return each<media_file>(cell, [&](auto& f) {
+          line(depth,
+               words({"file", quoted(f.file), setting("form", quoted(f.form)), setting("title", quoted(f.title))}));
+        });
       case item_association:
         return each<association_structure>(cell, [&](auto& a) {
           line(depth, "association");
@@ -287,9 +300,16 @@ class dumper {
     line(depth, text);
   }
 
+  void place(int depth, const place_structure& place) {
+    std::string text = words({"place", quoted(place.name)});
+    if (place.latitude != nullptr || place.longitude != nullptr)
+      text = words({text, "map", quoted(place.latitude), quoted(place.longitude)});
+    line(depth, text);
+  }
+
   void event_details(int depth, const event_structure& event) {
     if (event.date != nullptr) date(depth, *event.date);
-    if (event.place != nullptr) line(depth, words({"place", quoted(event.place->name)}));
+    if (event.place != nullptr) place(depth, *event.place);
     cells(depth, event.groups);
   }
 
@@ -311,7 +331,7 @@ class dumper {
   void ordinance(int depth, const ordinance_structure& ordinance) {
     line(depth, words({"ordinance", tag_text(ordinance.tag)}));
     if (ordinance.date != nullptr) date(depth + 1, *ordinance.date);
-    if (ordinance.place != nullptr) line(depth + 1, words({"place", quoted(ordinance.place->name)}));
+    if (ordinance.place != nullptr) place(depth + 1, *ordinance.place);
     cells(depth + 1, ordinance.groups);
   }
 

@@ -53,7 +53,7 @@ individual "I1"
 2 TYPE Sudden
 2 ADDR Ward 3
 3 CONC b
-3 CITY lost
+3 CITY Town
 2 NOTE @N1@
 2 SOUR @S1@
 2 SEX dropped
@@ -77,6 +77,8 @@ individual "I1"
         address
           TEXT:
             text ADDR "Ward 3b"
+          CITY:
+            value CITY "Town"
       NOTE:
         item: link note "N1" line 10 -> note "N1"
       SOUR:

@@ -19,12 +19,14 @@ void build_family_line(builder& b, const gedcom_line& line, family_record& famil
     case TAG_SUBM: return build_link(b, line, family.groups, KIND_SUBMITTER);
     case TAG_SLGS: return build_ordinance(b, line, family.groups);
     case TAG_NCHI:
-    case TAG_RIN: return build_value(b, line, family.groups);
+    case TAG_RIN:
+    case TAG_RESN: return build_value(b, line, family.groups);
+    case TAG_OBJE: return build_object_link(b, line, family.groups);
     case TAG_CHAN: return build_change(b, line, family.groups);
     case TAG_NOTE: build_note(b, line, family.groups); return;
     case TAG_REFN: return build_reference(b, line, family.groups);
     case TAG_SOUR: return build_citation(b, line, family.groups);
-    default: return;  // OBJE and everything else
+    default: return;
   }
 }
 

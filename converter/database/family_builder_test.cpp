@@ -73,6 +73,10 @@ family "F1"
   SOUR:
     citation 2
       source: link source "S1" line 21 -> source "S1"
+  OBJE:
+    item: link object -> inline object
+      FILE:
+        file "x" form=none title=none
 source "S1" serial=1
 submitter "U1"
 )"},

@@ -40,7 +40,9 @@ void build_individual_line(builder& b, const gedcom_line& line, individual_recor
     }
     case TAG_AFN:
     case TAG_RFN:
-    case TAG_RIN: return build_value(b, line, person.groups);
+    case TAG_RIN:
+    case TAG_RESN: return build_value(b, line, person.groups);
+    case TAG_OBJE: return build_object_link(b, line, person.groups);
     case TAG_ALIA: return build_link(b, line, person.groups, KIND_INDIVIDUAL);
     case TAG_ANCI:
     case TAG_DESI:
@@ -57,7 +59,7 @@ void build_individual_line(builder& b, const gedcom_line& line, individual_recor
     case TAG_REFN: return build_reference(b, line, person.groups);
     case TAG_SEX: person.sex = line.value.empty() ? '\0' : line.value.front(); return;
     case TAG_SOUR: return build_citation(b, line, person.groups);
-    default: return;  // OBJE, RESN and everything else
+    default: return;
   }
 }
 

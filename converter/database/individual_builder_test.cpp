@@ -107,9 +107,6 @@ individual "I2"
 
     {"lines_not_taken_are_dropped_with_their_sub_lines",
      R"(0 @I1@ INDI
-1 OBJE
-2 FILE x.jpg
-1 RESN locked
 1 _UID 123
 2 NAME Hidden /X/
 1 CONC stray
@@ -121,6 +118,34 @@ individual "I2"
 individual "I1"
   names:
     name "A  B " surname 3..4 "B" primary
+)"},
+
+    {"multimedia_and_restriction",
+     R"(0 @I1@ INDI
+1 OBJE
+2 FILE x.jpg
+3 FORM jpg
+2 TITL Portrait
+1 OBJE @O1@
+2 TITL not kept
+1 RESN locked
+0 @O1@ OBJE
+1 FILE y.png
+)",
+     R"(counts individuals=1 families=0 sources=0 notes=0 serial=0
+individual "I1"
+  OBJE:
+    item: link object -> inline object
+      FILE:
+        file "x.jpg" form="jpg" title="Portrait"
+      TITL:
+        value TITL "Portrait"
+    item: link object "O1" line 6 -> object "O1"
+  RESN:
+    value RESN "locked"
+object "O1"
+  FILE:
+    file "y.png" form=none title=none
 )"},
 
     {"links_values_and_references",

@@ -53,6 +53,14 @@ name_structure* build_name(builder& b, const gedcom_line& line, tag_group*& grou
     switch (sub.code) {
       case TAG_NOTE: build_note(b, sub, name->groups); return;
       case TAG_SOUR: return build_citation(b, sub, name->groups);
+      // The pieces as the file gives them, beside the surname found by
+      // the slashes (which may differ from SURN).
+      case TAG_NPFX:
+      case TAG_GIVN:
+      case TAG_NICK:
+      case TAG_SPFX:
+      case TAG_SURN:
+      case TAG_NSFX: return build_value(b, sub, name->groups);
       default: return;
     }
   });

@@ -52,8 +52,8 @@ TEST_P(name_builder, finds_the_surname) {
 INSTANTIATE_TEST_SUITE_P(cases, name_builder, ::testing::ValuesIn(name_cases),
                          [](const auto& test_case) { return std::string(test_case.param.test_name); });
 
-TEST_F(database_test, name_notes_and_citations_hang_from_the_name) {
-  EXPECT_EQ(build("0 @I1@ INDI\n1 NAME A /B/\n2 NOTE n\n2 SOUR s\n2 GIVN A\n2 SURN B\n"),
+TEST_F(database_test, name_notes_citations_and_pieces_hang_from_the_name) {
+  EXPECT_EQ(build("0 @I1@ INDI\n1 NAME A /B/\n2 NOTE n\n2 SOUR s\n2 GIVN A\n2 SURN B\n2 NICK Al\n2 _AKA x\n"),
             R"(counts individuals=1 families=0 sources=0 notes=0 serial=2
 individual "I1"
   names:
@@ -65,6 +65,12 @@ individual "I1"
       SOUR:
         citation 2
           description - "s"
+      GIVN:
+        value GIVN "A"
+      SURN:
+        value SURN "B"
+      NICK:
+        value NICK "Al"
 )");
 }
 

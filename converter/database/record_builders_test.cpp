@@ -84,6 +84,10 @@ source "S1" serial=1
         date "1 JAN 2000" = exact 2000.1.1 2000.1.1
   NOTE:
     item: link note "N1" line 23 -> note "N1"
+  OBJE:
+    item: link object -> inline object
+      FILE:
+        file "x" form=none title=none
 note "N1" serial=1
   TEXT:
     text - ""
@@ -153,10 +157,13 @@ note - serial=2
 1 ADDR 12 Main St
 2 CONT Springfield
 2 CITY Springfield
+2 _X dropped
 1 RIN 9
 1 NOTE n
 1 REFN 5
 1 CHAN
+1 EMAIL a@b
+1 WWW b.org
 1 _EMAIL x
 )",
      R"(counts individuals=0 families=0 sources=0 notes=0 serial=1
@@ -172,6 +179,8 @@ repository "R1"
       TEXT:
         text ADDR "12 Main St"
           cont - "Springfield"
+      CITY:
+        value CITY "Springfield"
   RIN:
     value RIN "9"
   NOTE:
@@ -182,6 +191,10 @@ repository "R1"
     reference "5"
   CHAN:
     change
+  EMAIL:
+    value EMAIL "a@b"
+  WWW:
+    value WWW "b.org"
 )"},
 
     {"submitter_values_and_address",
@@ -214,6 +227,8 @@ submitter "U1"
         text ADDR "Here"
   CHAN:
     change
+  OBJE:
+    item: link object -> inline object
 )"},
 
     {"object_is_defined_and_kept",
@@ -234,6 +249,8 @@ object "O1"
     value FORM "jpeg"
   TITL:
     value TITL "Photo"
+  FILE:
+    file "x.jpg" form="jpeg" title="Photo"
   RIN:
     value RIN "1"
   NOTE:

@@ -17,14 +17,16 @@
 // - A cell's items are all of one type, named by its `item_kind` (a kind
 //   code of kind_codes.h, or item_association).
 // - The date and place of events and ordinances are shared by every
-//   structure with the same text (they are leaves, never walked and never
-//   changed); dates in DATE cells are records of their own.
+//   structure with the same text (they are leaves, never walked); dates in
+//   DATE cells are records of their own. A shared place takes the map
+//   coordinates of the first of its lines that gives some.
 // - A cross_reference's target is never nullptr after resolution: links
 //   that lead nowhere point at the static empty record of their expected
 //   kind, which is read-only and all zero.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "arena.h"
 #include "dates.h"
@@ -99,11 +101,16 @@ struct family_record {
   family_record* next;
 };
 
+struct citing_record;
+
 struct source_record {
   const char* xref;
   std::int32_t serial;
   tag_group* groups;
   source_record* next;
+  // The citations of this source, each with the record it stands in;
+  // filled once every link is resolved (link_citations).
+  citing_record* cited_by;
 };
 
 // A NOTE record, an inline note or a generated living note. Only NOTE
@@ -148,6 +155,9 @@ struct date_record {
 struct place_structure {
   const char* name;
   place_structure* next;
+  // MAP LATI and LONG under the PLAC line, as written; nullptr without.
+  const char* latitude;
+  const char* longitude;
 };
 
 struct event_structure {
@@ -231,6 +241,26 @@ struct reference_structure {
   reference_structure* next;
 };
 
+// One FILE of a multimedia object: the file's reference as written, its
+// format (a format word such as jpg, or a media type such as image/jpeg)
+// and its title. A FILE line without FORM or TITL of its own takes those
+// of its object.
+struct media_file {
+  const char* file;
+  const char* form;
+  const char* title;
+  media_file* next;
+};
+
+// One citation of a source record, with the record whose structures hold
+// it (an individual, a family, a note, a source, a multimedia object ...).
+struct citing_record {
+  const source_citation* citation;
+  const void* record;
+  std::int16_t record_kind;
+  citing_record* next;
+};
+
 struct association_structure {
   cross_reference* individual;
   tag_group* groups;
@@ -284,6 +314,10 @@ class database {
   // Numbers inline notes, citations, repository citations and generated
   // living notes in creation order.
   std::int32_t structure_serial = 0;
+  // The serials of the notes and citations inside multimedia objects, which
+  // are numbered after all others once every file is read, so that keeping
+  // objects changes no other structure's number.
+  std::vector<std::int32_t*> object_serials;
 
   xref_table xrefs;
 

@@ -66,7 +66,18 @@ void build_address(builder& b, const gedcom_line& line, tag_group*& groups) {
   open_text text{new_text(b, line.tag, line.value), line.value.size()};
   append_item(tag_cell(b.db.memory, address->groups, TAG_TEXT, KIND_TEXT), text.last);
   b.read_sub_lines([&](const gedcom_line& sub) {
-    if (sub.code == TAG_CONC || sub.code == TAG_CONT) continue_text(b, sub, text);
+    switch (sub.code) {
+      case TAG_CONC:
+      case TAG_CONT: return continue_text(b, sub, text);
+      case TAG_ADR1:
+      case TAG_ADR2:
+      case TAG_ADR3:
+      case TAG_CITY:
+      case TAG_STAE:
+      case TAG_POST:
+      case TAG_CTRY: return build_value(b, sub, address->groups);
+      default: return;
+    }
   });
 }
 

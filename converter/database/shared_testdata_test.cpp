@@ -55,7 +55,7 @@ TEST_P(shared_testdata, reads_the_whole_file) {
     std::size_t arrow = line.find(" -> ");
     if (link == std::string::npos || arrow == std::string::npos) continue;
     std::string target = line.substr(arrow + 4);
-    if (target == "empty" || target.starts_with("inline note")) continue;
+    if (target == "empty" || target.starts_with("inline note") || target == "inline object") continue;
     // "kind "id" line n" must be followed by "kind "id"" of the same text.
     std::string origin = line.substr(link + 7, arrow - link - 7);
     ++links;

@@ -17,13 +17,14 @@ void build_source_line(builder& b, const gedcom_line& line, source_record& sourc
     case TAG_NOTE: build_note(b, line, source.groups); return;
     case TAG_REFN: return build_reference(b, line, source.groups);
     case TAG_CHAN: return build_change(b, line, source.groups);
+    case TAG_OBJE: return build_object_link(b, line, source.groups);
     // They continue the record's own text wherever they stand; without
     // such a text there is nothing to continue.
     case TAG_CONC:
     case TAG_CONT:
       if (own_text != nullptr) continue_text(b, line, *own_text);
       return;
-    default: return;  // OBJE and everything else
+    default: return;
   }
 }
 

@@ -44,7 +44,7 @@ note_structure* build_note(builder& b, const gedcom_line& line, tag_group*& grou
     return nullptr;
   }
   auto* note = b.make<note_structure>();
-  note->serial = b.db.next_structure_serial();
+  b.number_structure(note->serial);
   open_text text{new_text(b, nullptr, line.value), line.value.size()};
   append_item(tag_cell(b.db.memory, note->groups, TAG_TEXT, KIND_TEXT), text.last);
   append_item(notes, make_resolved_link(b.db, KIND_NOTE, note));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "citing_records.h"
 #include "records.h"
 #include "reporter.h"
 #include "text_pool.h"
@@ -120,6 +121,8 @@ cross_reference* make_resolved_link(database& db, std::int16_t kind, const void*
 }
 
 void resolve_links(database& db) {
+  for (std::int32_t* serial : db.object_serials) *serial = db.next_structure_serial();
+  std::vector<std::int32_t*>().swap(db.object_serials);
   while (cross_reference* link = db.xrefs.take_pending()) {
     xref_lookup found = db.xrefs.lookup(link->id);
     if (found.kind != 0 && found.kind == link->expected_kind) {
@@ -130,6 +133,7 @@ void resolve_links(database& db) {
     report().warn(format(message, link->id, static_cast<long>(link->line)));
     link->target = shared_empty_record(link->expected_kind);
   }
+  link_citations(db);
   db.xrefs.release();
   // Nothing is read any more: the indexes of the shared texts go too.
   db.shared_texts.release();

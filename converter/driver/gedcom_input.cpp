@@ -1,12 +1,67 @@
 #include "gedcom_input.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "build_records.h"
+#include "bytes.h"
 #include "line_reader.h"
 #include "reporter.h"
+#include "site_media.h"
+#include "zip_archive.h"
 
 namespace kfo {
+
+namespace {
+
+const char* const cannot_open_message = "Can't open GEDCOM file '%s'\n";
+
+// The GEDCOM file of a GEDZIP archive is its entry gedcom.ged, read as it
+// is unpacked; the archive stays open for the media files it holds.
+void read_gedzip(const std::string& name, line_reader& reader, database& db, const character_set_assignment& assign) {
+  std::string problem;
+  std::unique_ptr<zip_archive> archive = zip_archive::open(name, problem);
+  if (archive == nullptr) {
+    report().note(format(cannot_open_message, name.c_str()));
+    return;
+  }
+  std::optional<std::uint64_t> index = archive->find("gedcom.ged");
+  if (!index) index = archive->find("gedcom.ged", true);
+  std::unique_ptr<zip_archive::entry> entry = index ? archive->open_entry(*index) : nullptr;
+  if (entry == nullptr) {
+    report().note(format("No gedcom.ged in GEDZIP file '%s'\n", name.c_str()));
+    return;
+  }
+  byte_source source([&entry](char* into, std::size_t size) { return entry->read(into, size); });
+  reader.reset(source, name, assign);
+  build_records(reader, db, assign);
+  entry.reset();
+  run_media().add_archive(std::move(archive));
+}
+
+}  // namespace
+
+bool is_gedzip_file(const std::string& name) {
+  constexpr std::string_view ending = ".gdz";
+  if (name.size() >= ending.size() &&
+      equals_ignoring_case(std::string_view(name).substr(name.size() - ending.size()), ending))
+    return true;
+  // A zip archive under another name: its local header's signature. Only
+  // a regular file is looked at; the bytes of a pipe would be lost.
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::FILE* stream = std::fopen(name.c_str(), "rb");
+  if (stream == nullptr) return false;
+  char signature[4] = {};
+  bool zip = std::fread(signature, 1, sizeof signature, stream) == sizeof signature &&
+             std::string_view(signature, sizeof signature) == std::string_view("PK\x03\x04", 4);
+  std::fclose(stream);
+  return zip;
+}
 
 gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& db,
                                  const character_set_assignment& assign) {
@@ -24,9 +79,13 @@ gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& d
       read(source, file.name);
       continue;
     }
+    if (is_gedzip_file(file.name)) {
+      read_gedzip(file.name, reader, db, assign);
+      continue;
+    }
     std::FILE* stream = std::fopen(file.name.c_str(), "rb");
     if (stream == nullptr) {
-      report().note(format("Can't open GEDCOM file '%s'\n", file.name.c_str()));
+      report().note(format(cannot_open_message, file.name.c_str()));
       continue;
     }
     byte_source source(stream);

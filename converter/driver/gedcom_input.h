@@ -25,8 +25,14 @@ struct gedcom_reading {
   std::int32_t valid_lines = 0;
 };
 
+// A GEDZIP archive: a name ending in ".gdz" (any letter case), or a file
+// that begins as a zip archive does.
+bool is_gedzip_file(const std::string& name);
+
 // Prints "Reading GEDCOM data" and builds the records of every file; a file
-// that cannot be opened is reported and skipped.
+// that cannot be opened is reported and skipped. Of a GEDZIP archive the
+// entry gedcom.ged is read, and its media files are offered to the output
+// program (run_media).
 // The files' character-set choices go to `assign`.
 gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& db,
                                  const character_set_assignment& assign);

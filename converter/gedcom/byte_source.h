@@ -1,10 +1,13 @@
 // Where the bytes of a GEDCOM file come from: a stdio stream read in large
-// blocks, or a string in memory (tests and fuzz targets). A few bytes of
+// blocks, any other reader of blocks (the entry of a GEDZIP archive), or a
+// string in memory (tests and fuzz targets). A few bytes of
 // push-back serve the line-end rule of the input filters and the look-ahead
 // of the byte-order-mark check and of the UTF-8 and UTF-16 decoders.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,10 @@ class byte_source {
   explicit byte_source(std::FILE* stream);
   // Reads from bytes in memory; the bytes must outlive the source.
   explicit byte_source(std::string_view bytes);
+  // Reads through `reader`, which fills `into` with up to `size` bytes and
+  // returns how many (0 at the end) or -1 when reading fails.
+  using block_reader = std::function<std::ptrdiff_t(char* into, std::size_t size)>;
+  explicit byte_source(block_reader reader);
 
   // The next byte (0..255), or end_of_input.
   int get() {
@@ -56,6 +63,7 @@ class byte_source {
   int refill();
 
   std::FILE* stream_ = nullptr;
+  block_reader reader_;
   std::vector<char> block_;
   const char* data_ = nullptr;
   std::size_t position_ = 0;

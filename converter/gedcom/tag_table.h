@@ -1,5 +1,5 @@
 // The GEDCOM tag vocabulary: nine tables (one per language) of the same
-// 170 tags and codes in the same strictly ascending byte order; only the
+// 188 tags and codes in the same strictly ascending byte order; only the
 // display names differ. Names are ISO 8859-1 bytes.
 #pragma once
 
@@ -18,7 +18,7 @@ struct tag_entry {
   const char* name;
 };
 
-constexpr int tag_count = 170;
+constexpr int tag_count = 188;
 
 // The row of `tag` in the table of the current language (options().language),
 // or nullptr. Exact, case-sensitive match.

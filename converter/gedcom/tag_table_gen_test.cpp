@@ -105,6 +105,7 @@ TEST_F(TagTableGen, RejectsWhatCannotBecomeALatin1Name) {
       {"BIRT\n", "1: expected 2 tab-separated fields, found 1\n"},
       {"birt\tBirth\tNaissance\n", "1: tag 'birt' is not in capital letters\n"},
       {"_UID\tId\tId\n", "1: tag '_UID' is not in capital letters\n"},
+      {"1ADR\tLine\tLigne\n", "1: tag '1ADR' is not in capital letters\n"},
       {"BIRT\t\tNaissance\n", "1: empty name in field 2\n"},
       {"# only a comment\n", "0: no rows\n"},
   };

@@ -164,12 +164,22 @@ TEST(TagTables, CodesFollowTheVocabulary) {
       {"SNOTE", 500},
       {"PHRASE", 501},
   };
+  // The pieces of names, addresses, map coordinates and contact details,
+  // kept for output programs: codes of their own, clear of both ranges.
+  const std::map<std::string, std::int16_t> detail_codes = {
+      {"ADR1", 900}, {"ADR2", 901}, {"ADR3", 902}, {"CITY", 903}, {"CTRY", 904}, {"EMAIL", 905},
+      {"GIVN", 906}, {"LATI", 907}, {"LONG", 908}, {"MAP", 909},  {"NICK", 910}, {"NPFX", 911},
+      {"NSFX", 912}, {"POST", 913}, {"SPFX", 914}, {"STAE", 915}, {"SURN", 916}, {"WWW", 917},
+  };
   std::map<std::int16_t, std::string> tag_of_code;
   for (const tag_entry& row : table_of(english)) {
     SCOPED_TRACE(row.tag);
     auto high = high_codes.find(row.tag);
+    auto detail = detail_codes.find(row.tag);
     if (high != high_codes.end()) {
       EXPECT_EQ(row.code, high->second);
+    } else if (detail != detail_codes.end()) {
+      EXPECT_EQ(row.code, detail->second);
     } else {
       EXPECT_GE(row.code, 257);
       EXPECT_LE(row.code, 416);
@@ -275,6 +285,7 @@ const std::map<std::string, std::set<int>> same_word_as_english = {
     {"Confirmation", {french}},
     {"Date", {french}},
     {"Definition", {german, swedish, danish}},
+    {"E-mail", {dutch, german, italian, danish}},
     {"File", {italian}},
     {"Film", {french, dutch, german, norwegian, italian, swedish, danish}},
     {"Format", {french, german, norwegian, swedish, danish}},
@@ -282,6 +293,8 @@ const std::map<std::string, std::set<int>> same_word_as_english = {
     {"Immigration", {french}},
     {"Informant", {dutch, german, norwegian, danish}},
     {"Interviewer", {dutch, german, danish}},
+    {"Latitude", {french}},
+    {"Longitude", {french}},
     {"Name", {german}},
     {"Object", {dutch}},
     {"Ordination", {french}},

@@ -30,6 +30,7 @@ constexpr qualifier_row<source_citation> citation_rows[] = {
     citation_row::computed("FIRST", itself<source_citation, KIND_SOURCE_CITATION>),
     citation_row::computed("NEXT", next_of<source_citation, KIND_SOURCE_CITATION>),
     citation_row::cell("NOTES", TAG_NOTE, KIND_CROSS_REFERENCE),
+    citation_row::cell("OBJECTS", TAG_OBJE, KIND_CROSS_REFERENCE),
     citation_row::cell("PAGE", TAG_PAGE, KIND_ATTRIBUTE),
     citation_row::cell("QUAY", TAG_QUAY, KIND_ATTRIBUTE),
     citation_row::computed("SERIAL", serial_of<source_citation>),
@@ -38,6 +39,27 @@ constexpr qualifier_row<source_citation> citation_rows[] = {
     citation_row::tagname("SOUR"),
     citation_row::cell("TEXTS", TAG_TEXT, KIND_TEXT),
     citation_row::cell("TITLE", TAG_TITL, KIND_TEXT),
+};
+
+// --- Citing records ---------------------------------------------------------------
+
+template_value citing_citation(interpreter&, const citing_record& item) {
+  return template_value::reference(KIND_SOURCE_CITATION, item.citation);
+}
+
+template_value citing_record_itself(interpreter&, const citing_record& item) {
+  return template_value::reference(static_cast<kind_code>(item.record_kind), item.record);
+}
+
+using citing_row = rows_of<citing_record>;
+
+// RECORD is a value of the record's own kind (individual, family, note ...);
+// its TAGCODE tells which.
+constexpr qualifier_row<citing_record> citing_rows[] = {
+    citing_row::computed("CITATION", citing_citation),
+    citing_row::computed("FIRST", itself<citing_record, KIND_CITING_RECORD>),
+    citing_row::computed("NEXT", next_of<citing_record, KIND_CITING_RECORD>),
+    citing_row::computed("RECORD", citing_record_itself),
 };
 
 // --- Source data ------------------------------------------------------------------
@@ -92,6 +114,8 @@ constexpr qualifier_row<change_info> change_rows[] = {
 const qualifier_table<source_citation> source_citation_qualifiers{citation_rows, KIND_SOURCE_CITATION};
 
 const qualifier_table<source_data> source_data_qualifiers{data_rows, KIND_SOURCE_DATA};
+
+const qualifier_table<citing_record> citing_record_qualifiers{citing_rows, KIND_CITING_RECORD};
 
 const qualifier_table<repository_citation> repository_citation_qualifiers{repository_citation_rows,
                                                                           KIND_REPOSITORY_CITATION};

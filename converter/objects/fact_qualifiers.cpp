@@ -1,6 +1,7 @@
 // Qualifiers of events, attributes, ordinances, places and dates.
 #include "dates.h"
 #include "interpreter.h"
+#include "map_coordinates.h"
 #include "object_qualifiers.h"
 #include "qualifier_table.h"
 
@@ -27,21 +28,27 @@ template_value event_value(interpreter&, const event_structure& event) { return 
 using event_row = rows_of<event_structure>;
 
 constexpr qualifier_row<event_structure> event_rows[] = {
+    event_row::cell("ADDRESS", TAG_ADDR, KIND_ADDRESS),
     event_row::cell_text("ADOPTION", TAG_ADOP),
     event_row::cell_text("AGE", TAG_AGE),
     event_row::cell("AGENCY", TAG_AGNC, KIND_ATTRIBUTE),
     event_row::cell_text("CAUSE", TAG_CAUS),
     event_row::computed("DATE", date_of<event_structure>),
+    event_row::cell("EMAIL", TAG_EMAIL, KIND_ATTRIBUTE),
     event_row::cell("FAMILY", TAG_FAMC, KIND_CROSS_REFERENCE),
     event_row::computed("FIRST", itself<event_structure, KIND_EVENT>),
     event_row::computed("NEXT", next_of<event_structure, KIND_EVENT>),
     event_row::cell("NOTES", TAG_NOTE, KIND_CROSS_REFERENCE),
+    event_row::cell("OBJECTS", TAG_OBJE, KIND_CROSS_REFERENCE),
+    event_row::cell("PHONE", TAG_PHON, KIND_ATTRIBUTE),
     event_row::computed("PLACE", place_of<event_structure>),
+    event_row::cell_text("RESTRICTION", TAG_RESN),
     event_row::cell("SOURCES", TAG_SOUR, KIND_SOURCE_CITATION),
     event_row::computed("TAGCODE", own_tag<event_structure>),
     event_row::computed("TAGNAME", own_tag_name<event_structure>),
     event_row::computed("TEXT", event_value),
     event_row::cell_text("TYPE", TAG_TYPE),
+    event_row::cell("WWW", TAG_WWW, KIND_ATTRIBUTE),
 };
 
 // --- Attributes (and value items) -------------------------------------------------
@@ -84,9 +91,30 @@ constexpr qualifier_row<ordinance_structure> ordinance_rows[] = {
 
 template_value place_name(interpreter&, const place_structure& place) { return text_value(place.name); }
 
+template_value latitude(interpreter&, const place_structure& place) { return text_value(place.latitude); }
+
+template_value longitude(interpreter&, const place_structure& place) { return text_value(place.longitude); }
+
+template_value decimal(const char* value, coordinate_axis axis) {
+  std::optional<std::string> degrees = value != nullptr ? decimal_degrees(value, axis) : std::nullopt;
+  return degrees ? template_value::string(std::move(*degrees)) : template_value::null_string();
+}
+
+template_value decimal_latitude(interpreter&, const place_structure& place) {
+  return decimal(place.latitude, coordinate_axis::latitude);
+}
+
+template_value decimal_longitude(interpreter&, const place_structure& place) {
+  return decimal(place.longitude, coordinate_axis::longitude);
+}
+
 using place_row = rows_of<place_structure>;
 
 constexpr qualifier_row<place_structure> place_rows[] = {
+    place_row::computed("DECIMALLATITUDE", decimal_latitude),
+    place_row::computed("DECIMALLONGITUDE", decimal_longitude),
+    place_row::computed("LATITUDE", latitude),
+    place_row::computed("LONGITUDE", longitude),
     place_row::computed("NAME", place_name),
     place_row::tagcode("PLAC"),
     place_row::tagname("PLAC"),

@@ -38,6 +38,9 @@ constexpr kind_handler handlers[] = {
     {KIND_SOURCE_DATA, table_qualifier<source_data, source_data_qualifiers>},
     {KIND_CHANGE_INFO, table_qualifier<change_info, change_info_qualifiers>},
     {KIND_REPOSITORY_CITATION, table_qualifier<repository_citation, repository_citation_qualifiers>},
+    {KIND_OBJECT, table_qualifier<object_record, object_qualifiers>},
+    {KIND_MEDIA_FILE, table_qualifier<media_file, media_file_qualifiers>},
+    {KIND_CITING_RECORD, table_qualifier<citing_record, citing_record_qualifiers>},
 };
 
 link_view read_cross_reference(const void* link) {

@@ -34,8 +34,13 @@ extern const qualifier_table<text_structure> text_qualifiers;
 extern const qualifier_table<reference_structure> reference_qualifiers;
 extern const qualifier_table<address_record> address_qualifiers;
 
+// Multimedia objects and their files (media_qualifiers.cpp).
+extern const qualifier_table<object_record> object_qualifiers;
+extern const qualifier_table<media_file> media_file_qualifiers;
+
 // Citations (citation_qualifiers.cpp).
 extern const qualifier_table<source_citation> source_citation_qualifiers;
+extern const qualifier_table<citing_record> citing_record_qualifiers;
 extern const qualifier_table<source_data> source_data_qualifiers;
 extern const qualifier_table<repository_citation> repository_citation_qualifiers;
 extern const qualifier_table<change_info> change_info_qualifiers;

@@ -29,16 +29,22 @@ constexpr qualifier_row<note_structure> note_rows[] = {
 
 // --- Sources --------------------------------------------------------------
 
+template_value cited_by(interpreter&, const source_record& source) {
+  return template_value::reference(KIND_CITING_RECORD, source.cited_by);
+}
+
 using source_row = rows_of<source_record>;
 
 constexpr qualifier_row<source_record> source_rows[] = {
     source_row::cell("ABBREVIATION", TAG_ABBR, KIND_ATTRIBUTE),
     source_row::cell("AUTHOR", TAG_AUTH, KIND_TEXT),
     source_row::cell("CHANGE", TAG_CHAN, KIND_CHANGE_INFO),
+    source_row::computed("CITEDBY", cited_by),
     source_row::cell("DATA", TAG_DATA, KIND_SOURCE_DATA),
     source_row::computed("FIRST", itself<source_record, KIND_SOURCE>),
     source_row::computed("NEXT", next_of<source_record, KIND_SOURCE>),
     source_row::cell("NOTES", TAG_NOTE, KIND_CROSS_REFERENCE),
+    source_row::cell("OBJECTS", TAG_OBJE, KIND_CROSS_REFERENCE),
     source_row::cell("PUBLICATION", TAG_PUBL, KIND_TEXT),
     source_row::cell("REFNS", TAG_REFN, KIND_REFERENCE),
     source_row::cell("REPOSITORY", TAG_REPO, KIND_REPOSITORY_CITATION),
@@ -56,9 +62,9 @@ constexpr qualifier_row<source_record> source_rows[] = {
 
 using submitter_row = rows_of<submitter_record>;
 
-// The records keep no multimedia links, so OBJECTS is always absent.
 constexpr qualifier_row<submitter_record> submitter_rows[] = {
     submitter_row::cell("ADDRESS", TAG_ADDR, KIND_ADDRESS),
+    submitter_row::cell("EMAIL", TAG_EMAIL, KIND_ATTRIBUTE),
     submitter_row::computed("FIRST", itself<submitter_record, KIND_SUBMITTER>),
     submitter_row::cell("NAME", TAG_NAME, KIND_ATTRIBUTE),
     submitter_row::computed("NEXT", next_of<submitter_record, KIND_SUBMITTER>),
@@ -68,6 +74,7 @@ constexpr qualifier_row<submitter_record> submitter_rows[] = {
     submitter_row::cell("RIN", TAG_RIN, KIND_ATTRIBUTE),
     submitter_row::tagcode("SUBM"),
     submitter_row::tagname("SUBM"),
+    submitter_row::cell("WWW", TAG_WWW, KIND_ATTRIBUTE),
 };
 
 // --- Repositories -----------------------------------------------------------
@@ -77,6 +84,7 @@ using repository_row = rows_of<repository_record>;
 constexpr qualifier_row<repository_record> repository_rows[] = {
     repository_row::cell("ADDRESS", TAG_ADDR, KIND_ADDRESS),
     repository_row::cell("CHANGE", TAG_CHAN, KIND_CHANGE_INFO),
+    repository_row::cell("EMAIL", TAG_EMAIL, KIND_ATTRIBUTE),
     repository_row::computed("FIRST", itself<repository_record, KIND_REPOSITORY>),
     repository_row::cell("NAME", TAG_NAME, KIND_ATTRIBUTE),
     repository_row::computed("NEXT", next_of<repository_record, KIND_REPOSITORY>),
@@ -86,6 +94,7 @@ constexpr qualifier_row<repository_record> repository_rows[] = {
     repository_row::cell("RIN", TAG_RIN, KIND_ATTRIBUTE),
     repository_row::tagcode("REPO"),
     repository_row::tagname("REPO"),
+    repository_row::cell("WWW", TAG_WWW, KIND_ATTRIBUTE),
     repository_row::computed("XREF", xref_of<repository_record>),
 };
 

@@ -33,14 +33,22 @@ template_value gedcom_form(interpreter&, const name_structure& name) {
 
 using name_row = rows_of<name_structure>;
 
+// The pieces (GIVEN ... SUFFIX) are the NAME line's sub-lines as written;
+// SURNAME is what the slashes of the value enclose.
 constexpr qualifier_row<name_structure> name_rows[] = {
     name_row::computed("FIRST", itself<name_structure, KIND_NAME>),
     name_row::computed("FULLNAME", full_name),
     name_row::computed("GEDCOM", gedcom_form),
+    name_row::cell_text("GIVEN", TAG_GIVN),
     name_row::computed("NEXT", next_of<name_structure, KIND_NAME>),
+    name_row::cell_text("NICKNAME", TAG_NICK),
     name_row::cell("NOTES", TAG_NOTE, KIND_CROSS_REFERENCE),
+    name_row::cell_text("PREFIX", TAG_NPFX),
     name_row::cell("SOURCES", TAG_SOUR, KIND_SOURCE_CITATION),
+    name_row::cell_text("SUFFIX", TAG_NSFX),
     name_row::computed("SURNAME", name_surname),
+    name_row::cell_text("SURNAMEPIECE", TAG_SURN),
+    name_row::cell_text("SURNAMEPREFIX", TAG_SPFX),
     name_row::tagcode("NAME"),
     name_row::tagname("NAME"),
 };
@@ -94,6 +102,13 @@ constexpr qualifier_row<reference_structure> reference_rows[] = {
 using address_row = rows_of<address_record>;
 
 constexpr qualifier_row<address_record> address_rows[] = {
+    address_row::cell_text("ADR1", TAG_ADR1),
+    address_row::cell_text("ADR2", TAG_ADR2),
+    address_row::cell_text("ADR3", TAG_ADR3),
+    address_row::cell_text("CITY", TAG_CITY),
+    address_row::cell_text("COUNTRY", TAG_CTRY),
+    address_row::cell_text("POSTALCODE", TAG_POST),
+    address_row::cell_text("STATE", TAG_STAE),
     address_row::tagcode("ADDR"),
     address_row::tagname("ADDR"),
     address_row::cell("TEXT", TAG_TEXT, KIND_TEXT),

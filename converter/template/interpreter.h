@@ -125,6 +125,7 @@ class interpreter {
   const std::string& pending_output_file() const { return pending_output_file_; }
   // While on, assignments create globals without a warning.
   void set_initialisation_mode(bool on) { initialisation_mode_ = on; }
+  bool initialisation_mode() const { return initialisation_mode_; }
   // The word that names the template in run-time errors: that of the
   // definition list run last ("options", "output"), "built-in" before any.
   void set_template_name(std::string_view name) { template_name_ = name; }

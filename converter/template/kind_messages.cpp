@@ -53,6 +53,12 @@ constexpr kind_row kind_rows[] = {
      {"Qualifier applied to a nonexistent index node", "Unrecognized qualifier applied to index node"}},
     {KIND_SURNAME_NODE,
      {"Qualifier applied to a nonexistent surname index node", "Unrecognized qualifier applied to surname index node"}},
+    {KIND_OBJECT,
+     {"Qualifier applied to a nonexistent multimedia object", "Unrecognized qualifier applied to multimedia object"}},
+    {KIND_MEDIA_FILE,
+     {"Qualifier applied to a nonexistent multimedia file", "Unrecognized qualifier applied to multimedia file"}},
+    {KIND_CITING_RECORD,
+     {"Qualifier applied to a nonexistent citing record", "Unrecognized qualifier applied to citing record"}},
 };
 
 constexpr std::array<kind_messages, kind_code_count> by_kind() {

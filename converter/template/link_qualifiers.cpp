@@ -12,7 +12,8 @@ void cross_reference_qualifier(interpreter& run, template_value& subject, std::s
     return;
   }
   // Only links to records can be followed.
-  if (link.expected_kind < KIND_INDIVIDUAL || link.expected_kind > KIND_REPOSITORY)
+  if ((link.expected_kind < KIND_INDIVIDUAL || link.expected_kind > KIND_REPOSITORY) &&
+      link.expected_kind != KIND_OBJECT)
     run.fatal_output_error("Attempt to resolve undefined cross-reference");
   template_value target = template_value::reference(link.expected_kind, link.target);
   run.dispatch_qualifier(target, name, site);

@@ -56,6 +56,12 @@ const kind_words record_kinds[] = {
     {KIND_CHANGE_INFO, "Qualifier applied to nonexistent change info", "Unrecognized qualifier applied to change info"},
     {KIND_REPOSITORY_CITATION, "Qualifier applied to a nonexistent repository citation",
      "Unrecognized qualifier applied to repository citation"},
+    {KIND_OBJECT, "Qualifier applied to a nonexistent multimedia object",
+     "Unrecognized qualifier applied to multimedia object"},
+    {KIND_MEDIA_FILE, "Qualifier applied to a nonexistent multimedia file",
+     "Unrecognized qualifier applied to multimedia file"},
+    {KIND_CITING_RECORD, "Qualifier applied to a nonexistent citing record",
+     "Unrecognized qualifier applied to citing record"},
 };
 
 const char* const print_x_name = "define main x {\n print x.name ;\n}";
@@ -92,8 +98,7 @@ TEST(TemplateQualifierDispatch, KindsWithoutQualifiersAreOfIncorrectType) {
   const template_value subjects[] = {
       template_value(),
       template_value::integer(7),
-      template_value::reference(KIND_OBJECT, &object),
-      template_value::reference(static_cast<kind_code>(27), &object),
+      template_value::reference(static_cast<kind_code>(kind_code_count), &object),
       template_value::reference(static_cast<kind_code>(-1), &object),
   };
   for (const template_value& subject : subjects) {
@@ -112,7 +117,7 @@ TEST(TemplateCondition, UnknownKindCodesAreFatal) {
   int object = 0;
   auto run = [&] {
     interpreter interp;
-    interp.push(template_value::reference(static_cast<kind_code>(27), &object));
+    interp.push(template_value::reference(static_cast<kind_code>(kind_code_count), &object));
     run_to_the_end(interp, "define main x {\n if x then end\n}");
   };
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),

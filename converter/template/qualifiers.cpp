@@ -15,8 +15,7 @@ void interpreter::apply_qualifier(std::string_view name, qualifier_site& site) {
 // installed knows no qualifier at all.
 void interpreter::dispatch_qualifier(template_value& subject, std::string_view name, qualifier_site& site) {
   int kind = subject.kind();
-  if (kind < KIND_STRING || kind >= kind_code_count || kind == KIND_OBJECT)
-    fatal_output_error("Qualifier applied to value of incorrect type");
+  if (kind < KIND_STRING || kind >= kind_code_count) fatal_output_error("Qualifier applied to value of incorrect type");
   if (subject.payload_is_null()) {
     report_output_error(messages_for_kind(kind).absent, false);
     push(template_value());

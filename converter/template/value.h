@@ -6,7 +6,7 @@
 //   KIND_INTEGER  a signed 32-bit number, held in place
 //   KIND_STRING   a counted text block (below), or no block at all for the
 //                 null string (no bytes, distinct from the empty string "")
-//   kinds 3..26   a reference to an object of the database or the index
+//   kinds 3..28   a reference to an object of the database or the index
 //                 trees (records, structures, nodes, cross_reference
 //                 links); a null reference is the absent object of that kind
 //

@@ -81,10 +81,11 @@ bool latin1_from_utf8(std::string_view text, std::string& out, std::string& prob
   return true;
 }
 
+// A capital letter, then capital letters and digits (ADR1).
 bool is_tag(std::string_view text) {
-  if (text.empty()) return false;
+  if (text.empty() || text.front() < 'A' || text.front() > 'Z') return false;
   for (char c : text)
-    if (c < 'A' || c > 'Z') return false;
+    if ((c < 'A' || c > 'Z') && (c < '0' || c > '9')) return false;
   return true;
 }
 

@@ -1,0 +1,128 @@
+#include "site_media.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "zip_test_support.h"
+
+namespace kfo {
+namespace {
+
+using testing_support::write_zip;
+
+struct path_case {
+  const char* path;
+  bool plain;
+};
+
+constexpr path_case path_cases[] = {
+    {"photo.jpg", true},
+    {"media/2020/photo one.jpg", true},
+    {"..photo", true},
+    {"", false},
+    {"/etc/passwd", false},
+    {"../photo.jpg", false},
+    {"media/../../x", false},
+    {"media/./x", false},
+    {"media//x", false},
+    {"media/", false},
+    {"C:photo.jpg", false},
+    {"media\\..\\x", false},
+    {"a\x01"
+     "b",
+     false},
+    {".", false},
+};
+
+TEST(SiteMedia, PlainRelativePathsStayInsideTheirDirectory) {
+  for (const path_case& c : path_cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(is_plain_relative_path(c.path), c.plain);
+  }
+}
+
+// An archive in a fresh directory, which is also the current directory
+// while a test runs, as the destination is while pages are written.
+class site_media_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() / ("kfo_media_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "site");
+    std::string archive = (dir_ / "family.gdz").string();
+    ASSERT_TRUE(write_zip(archive, {{"gedcom.ged", "0 TRLR\n"},
+                                    {"media/photo one.jpg", "JPEG bytes"},
+                                    {"../outside.jpg", "no"},
+                                    {"/absolute.jpg", "no"}}));
+    std::string problem;
+    std::unique_ptr<zip_archive> opened = zip_archive::open(archive, problem);
+    ASSERT_NE(opened, nullptr) << problem;
+    media_.add_archive(std::move(opened));
+    std::filesystem::current_path(dir_ / "site");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  static std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  std::filesystem::path previous_;
+  std::filesystem::path dir_;
+  site_media media_;
+};
+
+TEST_F(site_media_test, file_references_name_archive_entries_as_written_or_decoded) {
+  EXPECT_EQ(media_.archive_path("media/photo one.jpg"), std::optional<std::string>("media/photo one.jpg"));
+  EXPECT_EQ(media_.archive_path("media/photo%20one.jpg"), std::optional<std::string>("media/photo one.jpg"));
+  EXPECT_EQ(media_.archive_path("media/photo%2"), std::nullopt);
+  EXPECT_EQ(media_.archive_path("MEDIA/photo one.jpg"), std::nullopt);
+  EXPECT_EQ(media_.archive_path(""), std::nullopt);
+  EXPECT_EQ(site_media().archive_path("media/photo one.jpg"), std::nullopt);
+}
+
+TEST_F(site_media_test, extraction_writes_the_file_once_under_its_archive_name) {
+  std::string path;
+  bool first = false;
+  EXPECT_EQ(media_.extract("media/photo%20one.jpg", path, first), site_media::outcome::copied);
+  EXPECT_EQ(path, "media/photo one.jpg");
+  EXPECT_TRUE(first);
+  EXPECT_EQ(read(dir_ / "site" / "media" / "photo one.jpg"), "JPEG bytes");
+  EXPECT_EQ(media_.extract("media/photo one.jpg", path, first), site_media::outcome::copied);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(media_.extract("missing.jpg", path, first), site_media::outcome::not_archived);
+}
+
+TEST_F(site_media_test, names_that_leave_the_destination_are_refused) {
+  for (const char* reference : {"../outside.jpg", "/absolute.jpg"}) {
+    SCOPED_TRACE(reference);
+    std::string path;
+    bool first = false;
+    EXPECT_EQ(media_.extract(reference, path, first), site_media::outcome::refused);
+    EXPECT_EQ(path, reference);
+    EXPECT_TRUE(first);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "outside.jpg"));
+  EXPECT_FALSE(std::filesystem::exists("/absolute.jpg"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "site"));
+}
+
+TEST_F(site_media_test, a_file_that_cannot_be_written_fails) {
+  std::filesystem::create_directories(dir_ / "site" / "media" / "photo one.jpg");
+  std::string path;
+  bool first = false;
+  EXPECT_EQ(media_.extract("media/photo one.jpg", path, first), site_media::outcome::failed);
+}
+
+}  // namespace
+}  // namespace kfo
