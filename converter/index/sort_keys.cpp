@@ -1,5 +1,8 @@
 #include "sort_keys.h"
 
+#include <string_view>
+
+#include "character_reference.h"
 #include "object_location.h"
 #include "option_store.h"
 
@@ -11,11 +14,58 @@ constexpr int head_bytes = sizeof(text_head::words);
 
 const char* text_or_empty(const char* text) { return text != nullptr ? text : ""; }
 
+// Names are compared as characters (character_reference.h): ISO 8859-1
+// bytes by their values, and after all of them the character references,
+// by code point. Texts that are the same characters written differently
+// ("&#321;" and "&#x141;") then follow their bytes, so that only texts of
+// the same bytes are equal and one surname stays one run of persons.
+//
+// A head codes the characters so that its plain byte order is that order:
+// a byte 1 to 254 as itself, 255 as FF 01, a reference as FF and three
+// bytes of seven bits of its code point, each with the top bit set. No
+// code byte is 0, which still ends the text; and a head without an FF byte
+// is the text's own first sixteen bytes, so the rest of the text can be
+// compared from its byte 16.
+constexpr unsigned char head_escape = 0xFF;
+
+class head_writer {
+ public:
+  bool full() const { return filled_ == head_bytes; }
+  void put(unsigned char byte) {
+    if (full()) return;
+    head_.words[filled_ / 8] |= std::uint64_t{byte} << (56 - 8 * (filled_ % 8));
+    ++filled_;
+  }
+  const text_head& head() const { return head_; }
+
+ private:
+  text_head head_{};
+  int filled_ = 0;
+};
+
 text_head head_of(const char* text) {
-  text_head head{};
-  for (int i = 0; i < head_bytes && text[i] != 0; ++i)
-    head.words[i / 8] |= std::uint64_t{static_cast<unsigned char>(text[i])} << (56 - 8 * (i % 8));
-  return head;
+  const std::string_view rest(text);
+  head_writer out;
+  for (std::size_t at = 0; at < rest.size() && !out.full();) {
+    const text_character c = character_at(rest.substr(at));
+    if (c.is_reference()) {
+      out.put(head_escape);
+      for (int shift = 14; shift >= 0; shift -= 7)
+        out.put(static_cast<unsigned char>(0x80 | (c.code_point >> shift & 0x7F)));
+    } else if (c.code_point == head_escape) {
+      out.put(head_escape);
+      out.put(1);
+    } else {
+      out.put(static_cast<unsigned char>(c.code_point));
+    }
+    at += c.length;
+  }
+  return out.head();
+}
+
+bool has_escape_byte(std::uint64_t word) {
+  const std::uint64_t inverted = ~word;  // an FF byte becomes a zero byte
+  return ((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) != 0;
 }
 
 // Plain byte-wise comparison over unsigned bytes; no locale collation.
@@ -29,17 +79,56 @@ int compare_bytes(const char* a, const char* b) {
   return static_cast<int>(*x) - static_cast<int>(*y);
 }
 
+// A plain byte ranks by its value, a reference after every byte.
+std::uint32_t rank_of(const text_character& c) { return c.is_reference() ? 0x100 + c.code_point : c.code_point; }
+
+int compare_character_by_character(std::string_view a, std::string_view b) {
+  bool references = false;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const text_character x = character_at(a.substr(i));
+    const text_character y = character_at(b.substr(j));
+    if (rank_of(x) != rank_of(y)) return rank_of(x) < rank_of(y) ? -1 : 1;
+    references = references || x.is_reference() || y.is_reference();
+    i += x.length;
+    j += y.length;
+  }
+  if (i < a.size() || j < b.size()) return i < a.size() ? 1 : -1;
+  return references ? compare_bytes(a.data(), b.data()) : 0;
+}
+
+// Until an "&" is met the characters are the bytes.
+int compare_characters(const char* a, const char* b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  bool ampersand = false;
+  while (*x != 0 && *x == *y) {
+    ampersand = ampersand || *x == '&';
+    ++x;
+    ++y;
+  }
+  if (!ampersand && *x != '&' && *y != '&') return static_cast<int>(*x) - static_cast<int>(*y);
+  return compare_character_by_character(a, b);
+}
+
 int compare_numbers(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-// A word whose last byte is 0 holds the end of the text: equal up to there
-// means equal. Only texts that fill the whole head are read themselves.
+// Equal heads: a word whose last byte is 0 holds the end of the text, and
+// only texts that fill the whole head, or hold a reference, are read
+// themselves.
 int compare_text(const text_head& head_a, const text_head& head_b, const name_structure* a, const name_structure* b,
                  const char* name_structure::*text) {
-  for (int w = 0; w < 2; ++w) {
+  bool ended = false;
+  for (int w = 0; w < 2 && !ended; ++w) {
     if (head_a.words[w] != head_b.words[w]) return head_a.words[w] < head_b.words[w] ? -1 : 1;
-    if ((head_a.words[w] & 0xFF) == 0) return 0;
+    ended = (head_a.words[w] & 0xFF) == 0;
   }
-  return compare_bytes(text_or_empty(a->*text) + head_bytes, text_or_empty(b->*text) + head_bytes);
+  const char* text_a = text_or_empty(a->*text);
+  const char* text_b = text_or_empty(b->*text);
+  if (has_escape_byte(head_a.words[0]) || has_escape_byte(head_a.words[1])) return compare_characters(text_a, text_b);
+  if (ended) return 0;
+  return compare_characters(text_a + head_bytes, text_b + head_bytes);
 }
 
 }  // namespace
