@@ -30,24 +30,26 @@ const capitals_case capitals_cases[] = {
      "&#932;&#931;&#921;&#928;&#929;&#913;&#931;"},
     {"cjk_has_no_capitals", "/&#29579;/ &#23567;&#26126;", " &#29579;  &#23567;&#26126;", 1, 9, "&#29579;"},
     {"reference_only_in_the_given_name", "&#321;ukasz /Nowak/", "&#321;ukasz  NOWAK ", 13, 18, "NOWAK"},
-    // ISO 8859-1 bytes by the byte rule, hexadecimal references written back
-    // in decimal, a capital in ISO 8859-1 as its byte.
-    {"mixed_with_latin1", "Jos\xE9 /M\xFC&#322;ler-&#x161;ab&#xe9;/", "Jos\xE9  M\xDC&#321;LER-&#352;AB\xC9 ", 6, 27,
-     "M\xDC&#321;LER-&#352;AB\xC9"},
-    // The surname shrinks (long s is S) or grows (turned a has a capital of
-    // five digits), and the surname's end moves with it.
+    {"mixed_with_latin1", "Jos\xE9 /M\xFC&#322;ler-d\xE9/", "Jos\xE9  M\xDC&#321;LER-D\xC9 ", 6, 20,
+     "M\xDC&#321;LER-D\xC9"},
+    // Other spellings are plain bytes, the letters among them capitals.
+    {"other_spellings_are_plain_bytes", "/&#x15b;a&#0347;&#233;/", " &#X15B;A&#0347;&#233; ", 1, 22,
+     "&#X15B;A&#0347;&#233;"},
+    // The surname shrinks (long s is S, a capital in ISO 8859-1 is written as
+    // its byte) or grows (turned a has a capital of five digits), and the
+    // surname's end moves with it.
     {"capital_shorter", "/&#383;mith/ Jr", " SMITH  Jr", 1, 6, "SMITH"},
     {"capital_longer", "/&#592;bc/ d", " &#11375;BC  d", 1, 11, "&#11375;BC"},
     {"dotless_i_in_every_locale", "/Y&#305;lmaz/", " YILMAZ ", 1, 7, "YILMAZ"},
-    // The micro sign and y with diaeresis have capitals only beyond the set:
-    // the bytes keep the byte rule, references take Unicode's capitals.
-    {"bytes_keep_the_byte_rule", "/\xB5&#181;\xFF&#255;/", " \xB5&#924;\xFF&#376; ", 1, 15, "\xB5&#924;\xFF&#376;"},
-    {"sharp_s_has_no_capital", "/stra&#223;e/", " STRA&#223;E ", 1, 12, "STRA&#223;E"},
-    {"reference_without_capital_stays_as_written", "/&#x4E2D;a/", " &#x4E2D;A ", 1, 10, "&#x4E2D;A"},
+    // The micro sign and y with diaeresis have capitals only beyond ISO
+    // 8859-1; as bytes they keep the byte rule beside a reference.
+    {"bytes_keep_the_byte_rule", "/\xB5\xFF&#347;/", " \xB5\xFF&#346; ", 1, 9, "\xB5\xFF&#346;"},
+    // n preceded by apostrophe has a capital of two characters only.
+    {"no_simple_capital", "/&#329;a/", " &#329;A ", 1, 8, "&#329;A"},
     // Malformed references are plain bytes, their letters capitals.
     {"malformed_references", "/a&#;b &#99999999;c &#65e &#x;f/", " A&#;B &#99999999;C &#65E &#X;F ", 1, 31,
      "A&#;B &#99999999;C &#65E &#X;F"},
-    {"malformed_and_valid", "/&#;a&#x41;b/", " &#;A&#x41;B ", 1, 12, "&#;A&#x41;B"},
+    {"malformed_and_valid", "/&#;a&#347;b/", " &#;A&#346;B ", 1, 12, "&#;A&#346;B"},
 };
 
 void PrintTo(const capitals_case& c, std::ostream* out) { *out << c.test_name; }

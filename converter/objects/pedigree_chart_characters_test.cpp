@@ -14,16 +14,16 @@ using testing_support::object_model_test;
 
 // Ewa Wisniewska (s with acute) has the parents Piotr Wisniewski and Olga
 // Ivanova (in Cyrillic); Piotr's parents are Wang Xiaoming (in Chinese) and
-// Zoe Luk (e with diaeresis a Latin-1 byte, L with stroke a hexadecimal
-// reference); Olga's father's name holds malformed references only.
+// Zoe Luk (e with diaeresis a Latin-1 byte, L with stroke a reference);
+// Olga's father's name holds what is no reference, byte by byte.
 constexpr const char* ancestors_gedcom =
     "0 @I1@ INDI\n1 NAME Ewa /Wi&#347;niewska/\n1 FAMC @F1@\n"
     "0 @I2@ INDI\n1 NAME Piotr /Wi&#347;niewski/\n1 FAMC @F2@\n"
     "0 @I3@ INDI\n1 NAME &#1054;&#1083;&#1100;&#1075;&#1072; /&#1048;&#1074;&#1072;&#1085;&#1086;&#1074;&#1072;/\n"
     "1 FAMC @F3@\n"
     "0 @I4@ INDI\n1 NAME /&#29579;/ &#23567;&#26126;\n"
-    "0 @I5@ INDI\n1 NAME Zo\xEB /&#x141;uk/\n"
-    "0 @I6@ INDI\n1 NAME A&#; &#99999999; &#65\n"
+    "0 @I5@ INDI\n1 NAME Zo\xEB /&#321;uk/\n"
+    "0 @I6@ INDI\n1 NAME A&#; &#99999999; &#x141;\n"
     "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n"
     "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n"
     "0 @F3@ FAM\n1 HUSB @I6@\n";
@@ -46,21 +46,21 @@ class PedigreeChartCharacters : public object_model_test {
 };
 
 // Level 1: "Piotr Wi&#347;niewski ", seventeen characters, is the longest:
-// width 19. Level 2: "A&#; &#99999999; &#65", 21 bytes of malformed
-// references, gives width 23 over "Zo\xEB &#x141;uk " (eight) and the five of
-// the Chinese name.
+// width 19. Level 2: "A&#; &#99999999; &#x141;", 24 bytes, gives width
+// 26 over "Zo\xEB &#321;uk " (eight characters) and the five of the Chinese
+// name.
 TEST_F(PedigreeChartCharacters, AReferenceIsOneColumn) {
   EXPECT_EQ(bare_chart(record("I1"), 2),
             "<PRE>\n"
-            "                     _ &#29579; &#23567;&#26126;_________________\n"
+            "                     _ &#29579; &#23567;&#26126;____________________\n"
             " _Piotr Wi&#347;niewski _|\n"
-            "|                   |_Zo\xEB &#x141;uk ______________\n"
+            "|                   |_Zo\xEB &#321;uk _________________\n"
             "|\n"
             "|--Ewa Wi&#347;niewska \n"
             "|\n"
-            "|                    _A&#; &#99999999; &#65_\n"
+            "|                    _A&#; &#99999999; &#x141;_\n"
             "|_&#1054;&#1083;&#1100;&#1075;&#1072; &#1048;&#1074;&#1072;&#1085;&#1086;&#1074;&#1072; ____|\n"
-            "                    |_______________________\n"
+            "                    |__________________________\n"
             "</PRE>\n");
 }
 
