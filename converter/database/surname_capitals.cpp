@@ -24,13 +24,10 @@ std::string surname_capitals(std::string_view text) {
   capitals.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const text_character c = character_at(text.substr(at));
-    if (!c.is_reference()) {
+    if (c.is_reference())
+      append_character(capitals, unicode_capital(c.code_point));
+    else
       capitals += latin1_capital(text[at]);
-    } else if (char32_t capital = unicode_capital(c.code_point); capital != c.code_point) {
-      append_character(capitals, capital);
-    } else {
-      capitals.append(text.substr(at, c.length));
-    }
     at += c.length;
   }
   return capitals;

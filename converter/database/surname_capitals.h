@@ -17,9 +17,10 @@ char latin1_capital(char c);
 // be capitalised in place for; the text is then unchanged.
 bool capitalise_latin1_in_place(char* text, std::size_t length);
 
-// Every character of the text in capitals: bytes by latin1_capital; a
-// reference whose character has a capital as that capital (its byte when
-// it is in ISO 8859-1, else "&#N;"); any other reference as written.
+// Every character of the text in capitals: bytes by latin1_capital, and a
+// reference as its character's capital, written as the database keeps
+// characters (the byte of a capital in ISO 8859-1, such as the I of dotless
+// i); a reference without a capital stays as it is.
 std::string surname_capitals(std::string_view text);
 
 }  // namespace kfo
