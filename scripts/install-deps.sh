@@ -9,8 +9,10 @@
 # pages, desktop-file-utils checks the desktop entry, dpkg-dev and file let
 # CPack derive the package's dependencies from the binaries. python3,
 # linkchecker, tidy and chromium check the sites that the tests write.
+# unicode-data holds UnicodeData.txt, against which a test checks the
+# converter's table of capital letters (and from which the table is made).
 set -e
-packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium"
+packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data"
 missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -1,22 +1,12 @@
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "builders.h"
 #include "option_store.h"
+#include "surname_capitals.h"
 
 namespace kfo {
-
-namespace {
-
-// Capital letters of ISO 8859-1: a to z, and the accented small letters
-// 224 to 254 except the division sign 247. Sharp s (223) and y with
-// diaeresis (255) have no capital in the set and stay.
-char latin1_upper(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  if ((byte >= 'a' && byte <= 'z') || (byte >= 224 && byte <= 254 && byte != 247)) return static_cast<char>(byte - 32);
-  return c;
-}
-
-}  // namespace
 
 name_structure* build_name(builder& b, const gedcom_line& line, tag_group*& groups) {
   auto* name = b.make<name_structure>();
@@ -41,8 +31,21 @@ name_structure* build_name(builder& b, const gedcom_line& line, tag_group*& grou
   std::size_t start = static_cast<std::size_t>(name->surname_start);
   std::size_t end = static_cast<std::size_t>(name->surname_end);
   if (end > start) {
-    if (options().upper_case_surnames != 0)
-      for (std::size_t i = start; i < end; ++i) full_name[i] = latin1_upper(full_name[i]);
+    if (options().upper_case_surnames != 0 && !capitalise_latin1_in_place(full_name + start, end - start)) {
+      // A character reference's capital may be longer or shorter than it.
+      // A surname whose capitals would end past the 16-bit positions
+      // stays as written.
+      const std::string_view written(full_name, line.value.size());
+      const std::string capitals = surname_capitals(written.substr(start, end - start));
+      if (start + capitals.size() <= INT16_MAX) {
+        std::string rebuilt(written.substr(0, start));
+        rebuilt += capitals;
+        rebuilt += written.substr(end);
+        full_name = b.db.memory.writable_copy(rebuilt);
+        end = start + capitals.size();
+        name->surname_end = static_cast<std::int16_t>(end);
+      }
+    }
     name->surname = b.keep_shared(std::string_view(full_name + start, end - start));
   } else {
     name->surname = "";

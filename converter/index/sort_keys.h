@@ -11,9 +11,11 @@
 
 namespace kfo {
 
-// The first sixteen bytes of a text as two big-endian words, zero-padded:
-// unequal heads order as the texts do, and equal heads mean equal texts
-// unless both are longer than the head.
+// The first sixteen bytes of a text's sort code (sort_keys.cpp; for a text
+// of ISO 8859-1 bytes but 255, the text itself) as two big-endian words,
+// zero-padded: unequal heads order as the texts do, and equal heads mean
+// equal texts unless both are longer than the head or hold a character
+// reference.
 struct text_head {
   std::uint64_t words[2];
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character_reference.h"
 #include "interpreter.h"
 #include "parents.h"
 #include "records.h"
@@ -62,12 +63,13 @@ class chart {
   }
 
  private:
-  // Widths are name length + 2 at the least. They are kept as sizes so
-  // that no name, however long, can wrap them.
+  // Widths are name length + 2 at the least, the length in characters: a
+  // character reference is one column. They are kept as sizes so that no
+  // name, however long, can wrap them.
   void measure(const individual_record* person, int level) {
     if (person != nullptr) {
       std::size_t& width = width_[static_cast<std::size_t>(level)];
-      width = std::max(width, shown_name(person).size() + 2);
+      width = std::max(width, character_count(shown_name(person)) + 2);
     }
     if (level == depth_) return;
     parents up = parents_of(person);
@@ -119,10 +121,10 @@ class chart {
   }
 
   // The leading underscore and each character of the name count against
-  // the width; underscores fill the rest.
+  // the width, a character reference as one; underscores fill the rest.
   void cell(const individual_record* person, std::size_t width, bool leading_underscore) {
     std::string name = shown_name(person);
-    std::size_t used = name.size() + (leading_underscore ? 1 : 0);
+    std::size_t used = character_count(name) + (leading_underscore ? 1 : 0);
     if (person != nullptr) {
       template_value url = run_.make_url(template_value::reference(KIND_INDIVIDUAL, person));
       line_ += "<A HREF=\"";
