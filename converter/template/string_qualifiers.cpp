@@ -1,6 +1,7 @@
 #include "string_qualifiers.h"
 
 #include "bytes.h"
+#include "html_sanitizer.h"
 #include "interpreter.h"
 #include "qualifier_cache.h"
 #include "text_escapes.h"
@@ -39,6 +40,15 @@ void quotes_escaped(std::string& text) {
   if (text.find('"') != std::string::npos) text = escape_quotes(text);
 }
 
+// Most values hold no "<", ">" or "&" and stay as they are.
+void html_text_escaped(std::string& text) {
+  if (needs_html_text_escape(text)) text = escape_html_text(text);
+}
+
+void markup_made_safe(std::string& text) {
+  if (may_hold_markup(text)) text = safe_html(text);
+}
+
 void name_escaped(std::string& text) { text = escape_name(text); }
 
 void bars_escaped(std::string& text) { text = escape_bars(text); }
@@ -55,6 +65,10 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"LOWER", lower_case},
     // For text inside a double-quoted attribute value.
     {"ESCAPE_QUOTES", quotes_escaped},
+    // For a GEDCOM value in element content: "<", ">" and "&" as entities.
+    {"HTML_TEXT", html_text_escaped},
+    // For notes and texts: the markup they may hold made safe.
+    {"SAFE_HTML", markup_made_safe},
     // For file names made from GEDCOM identifiers (the include hooks).
     {"ESCAPE_FILENAME", name_escaped},
     // For the fields of "|"-separated lines (mustra.txt).
