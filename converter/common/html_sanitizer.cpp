@@ -359,6 +359,7 @@ class sanitizer {
         while (top_kind() != role::table && top_kind() != role::table_section && top_kind() != role::table_row)
           close_top();
         if (top_kind() != role::table_row) {
+          if (open_.size() + 1 >= deepest_nesting) return false;  // no room for the row and the cell
           static const kept_element* const row = kept_element_named("tr");
           out_ += "<tr>";
           open_.push_back({row, row->name});
@@ -377,7 +378,7 @@ class sanitizer {
       out_ += ' ';
       out_.append(a.name);
       out_ += "=\"";
-      append_html_escaped(out_, a.value, "<\"");
+      append_html_escaped(out_, a.value, "<>\"");
       out_ += '"';
     }
     out_ += '>';

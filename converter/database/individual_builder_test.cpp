@@ -109,7 +109,7 @@ individual "I2"
      R"(0 @I1@ INDI
 1 OBJE
 2 FILE x.jpg
-1 RESN locked
+1 RESN none
 1 _UID 123
 2 NAME Hidden /X/
 1 CONC stray

@@ -72,11 +72,11 @@ std::size_t reference_at(std::string_view text, std::size_t at) {
 }
 
 // Text and attribute values: "&" only as a reference, no "<" (and in a
-// value no double quote).
+// value no double quote and no ">", so that the first ">" ends a tag).
 void check_text(std::string_view output, std::size_t from, std::size_t to, bool in_value) {
   for (std::size_t i = from; i < to; ++i) {
     if (output[i] == '<') fail("a \"<\" in text", output, i);
-    if (in_value && output[i] == '"') fail("a quote in a value", output, i);
+    if (in_value && (output[i] == '"' || output[i] == '>')) fail("a quote or \">\" in a value", output, i);
     if (output[i] == '&') {
       const std::size_t reference = reference_at(output, i);
       if (reference == 0 || i + reference > to) fail("an \"&\" that begins no reference", output, i);
