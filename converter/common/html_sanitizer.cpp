@@ -192,12 +192,10 @@ class sanitizer {
 
   std::string run() {
     while (at_ < html_.size()) {
-      const std::size_t special = html_.find_first_of("<&", at_);
-      if (special == std::string_view::npos) {
-        out_.append(html_.substr(at_));
-        break;
-      }
+      std::size_t special = at_;
+      while (special < html_.size() && html_[special] != '<' && html_[special] != '&') ++special;
       out_.append(html_.substr(at_, special - at_));
+      if (special == html_.size()) break;
       at_ = special;
       if (html_[at_] == '&') {
         const std::size_t reference = std::max<std::size_t>(character_reference_length(html_.substr(at_)), 1);
@@ -411,7 +409,11 @@ class sanitizer {
 
 }  // namespace
 
-bool may_hold_markup(std::string_view html) { return html.find_first_of("<&") != std::string_view::npos; }
+bool may_hold_markup(std::string_view html) {
+  for (const char c : html)
+    if (c == '<' || c == '&') return true;
+  return false;
+}
 
 std::string safe_html(std::string_view html) { return sanitizer(html).run(); }
 

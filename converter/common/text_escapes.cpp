@@ -68,33 +68,45 @@ std::size_t character_reference_length(std::string_view text) {
 }
 
 bool needs_html_text_escape(std::string_view text) {
-  for (std::size_t at = text.find_first_of("<>&"); at != std::string_view::npos;
-       at = text.find_first_of("<>&", at + 1)) {
-    if (text[at] != '&' || character_reference_length(text.substr(at)) == 0) return true;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '<' || c == '>') return true;
+    if (c == '&') {
+      const std::size_t reference = character_reference_length(text.substr(at));
+      if (reference == 0) return true;
+      at += reference - 1;
+    }
   }
   return false;
 }
 
 void append_html_escaped(std::string& out, std::string_view text, std::string_view specials) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const bool less = specials.find('<') != std::string_view::npos;
+  const bool greater = specials.find('>') != std::string_view::npos;
+  const bool quote = specials.find('"') != std::string_view::npos;
+  auto special = [&](char c) { return c == '&' || (c == '<' && less) || (c == '>' && greater) || (c == '"' && quote); };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of ordinary bytes are copied whole.
+    std::size_t run = i;
+    while (run < text.size() && !special(text[run])) ++run;
+    out.append(text.substr(i, run - i));
+    if (run == text.size()) break;
+    i = run;
     const char c = text[i];
     if (c == '&') {
       const std::size_t reference = character_reference_length(text.substr(i));
       if (reference == 0) {
         out += "&amp;";
+        ++i;
       } else {
         out.append(text.substr(i, reference));
-        i += reference - 1;
+        i += reference;
       }
-    } else if (specials.find(c) == std::string_view::npos) {
-      out += c;
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else {
-      out += "&quot;";
+      continue;
     }
+    out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
+    ++i;
   }
 }
 
