@@ -99,8 +99,8 @@ define print_data s q {
     quoted s ;
   elseif q = 2 then
     mustra_field s ;
-  else
-    print_value s ;
+  elseif s then
+    print s.html_text ,
   end
 }
 
@@ -111,15 +111,23 @@ define mustra_field s {
   end
 }
 
-define print_name n {
+# Names are printed for every person on several pages: these two do the
+# work of print_value and quoted themselves, a routine call less each.
+define print_name n local s {
   if n then
-    print_value n.fullname ;
+    set s to n.fullname
+    if s then
+      print s.html_text ,
+    end
   end
 }
 
-define quoted_name n {
+define quoted_name n local s {
   if n then
-    quoted n.fullname ;
+    set s to n.fullname
+    if s then
+      print s.html_text.escape_quotes ,
+    end
   end
 }
 

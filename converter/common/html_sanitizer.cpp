@@ -409,10 +409,9 @@ class sanitizer {
 
 }  // namespace
 
+// Two scans of the fast library search beat one byte loop on long texts.
 bool may_hold_markup(std::string_view html) {
-  for (const char c : html)
-    if (c == '<' || c == '&') return true;
-  return false;
+  return html.find('<') != std::string_view::npos || html.find('&') != std::string_view::npos;
 }
 
 std::string safe_html(std::string_view html) { return sanitizer(html).run(); }

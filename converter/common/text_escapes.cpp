@@ -68,15 +68,9 @@ std::size_t character_reference_length(std::string_view text) {
 }
 
 bool needs_html_text_escape(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c == '<' || c == '>') return true;
-    if (c == '&') {
-      const std::size_t reference = character_reference_length(text.substr(at));
-      if (reference == 0) return true;
-      at += reference - 1;
-    }
-  }
+  if (text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos) return true;
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1))
+    if (character_reference_length(text.substr(at)) == 0) return true;
   return false;
 }
 

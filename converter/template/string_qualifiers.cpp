@@ -35,19 +35,13 @@ void lower_case(std::string& text) {
   for (char& c : text) c = ascii_lower(c);
 }
 
-// Most texts hold no quote and stay as they are.
-void quotes_escaped(std::string& text) {
-  if (text.find('"') != std::string::npos) text = escape_quotes(text);
-}
+void quotes_escaped(std::string& text) { text = escape_quotes(text); }
 
-// Most values hold no "<", ">" or "&" and stay as they are.
-void html_text_escaped(std::string& text) {
-  if (needs_html_text_escape(text)) text = escape_html_text(text);
-}
+bool holds_quote(std::string_view text) { return text.find('"') != std::string_view::npos; }
 
-void markup_made_safe(std::string& text) {
-  if (may_hold_markup(text)) text = safe_html(text);
-}
+void html_text_escaped(std::string& text) { text = escape_html_text(text); }
+
+void markup_made_safe(std::string& text) { text = safe_html(text); }
 
 void name_escaped(std::string& text) { text = escape_name(text); }
 
@@ -56,6 +50,9 @@ void bars_escaped(std::string& text) { text = escape_bars(text); }
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
+  // When set and false for a text, the text is the result as it stands:
+  // most values hold nothing to escape and pass without a copy.
+  bool (*changes)(std::string_view text) = nullptr;
 };
 
 constexpr string_qualifier_row string_qualifiers[] = {
@@ -64,11 +61,11 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"UPPER", upper_case},
     {"LOWER", lower_case},
     // For text inside a double-quoted attribute value.
-    {"ESCAPE_QUOTES", quotes_escaped},
+    {"ESCAPE_QUOTES", quotes_escaped, holds_quote},
     // For a GEDCOM value in element content: "<", ">" and "&" as entities.
-    {"HTML_TEXT", html_text_escaped},
+    {"HTML_TEXT", html_text_escaped, needs_html_text_escape},
     // For notes and texts: the markup they may hold made safe.
-    {"SAFE_HTML", markup_made_safe},
+    {"SAFE_HTML", markup_made_safe, may_hold_markup},
     // For file names made from GEDCOM identifiers (the include hooks).
     {"ESCAPE_FILENAME", name_escaped},
     // For the fields of "|"-separated lines (mustra.txt).
@@ -81,8 +78,13 @@ void string_qualifier(interpreter& run, template_value& subject, std::string_vie
   static qualifier_cache rows;
   int row = rows.row_of(name, string_qualifiers, site);
   if (row < 0) run.unrecognized_qualifier(KIND_STRING);
+  const string_qualifier_row& qualifier = string_qualifiers[row];
+  if (qualifier.changes != nullptr && !qualifier.changes(subject.text())) {
+    run.push(std::move(subject));
+    return;
+  }
   std::string text = subject.take_text();
-  string_qualifiers[row].transform(text);
+  qualifier.transform(text);
   run.push(template_value::string(std::move(text)));
 }
 
