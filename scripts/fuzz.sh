@@ -20,7 +20,7 @@ set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-"gedcom_lines gedcom_database date_parser template_program"}
+targets=${*:-"gedcom_lines gedcom_database date_parser template_program html_sanitizer"}
 
 # clang and its libFuzzer runtime are needed for fuzzing only.
 if ! command -v clang++-14 >/dev/null 2>&1 ||

@@ -69,22 +69,38 @@ define print_colon {
   print_alternatives COLON_TEXT ": " ;
 }
 
-# A string from the GEDCOM file inside a double-quoted attribute value.
-define quoted s {
+# Everything the GEDCOM file holds is data, which a page shows as written:
+# a value goes into element content as HTML text (print_value), into an
+# attribute value also with its quotes escaped (quoted), and the lines of
+# notes and texts keep only the formatting that is safe (print_markup).
+define print_value s {
   if s then
-    print s.escape_quotes ,
+    print s.html_text ,
   end
 }
 
-# A string from the GEDCOM file as it stands (q 0), inside an attribute
-# value (q 1) or in a field of mustra.txt (q 2).
+# A string from the GEDCOM file inside a double-quoted attribute value.
+define quoted s {
+  if s then
+    print s.html_text.escape_quotes ,
+  end
+}
+
+define print_markup s {
+  if s then
+    print s.safe_html ,
+  end
+}
+
+# A string from the GEDCOM file in element content (q 0), inside an
+# attribute value (q 1) or in a field of mustra.txt (q 2).
 define print_data s q {
   if q = 1 then
     quoted s ;
   elseif q = 2 then
     mustra_field s ;
-  else
-    print s ,
+  elseif s then
+    print s.html_text ,
   end
 }
 
@@ -95,15 +111,23 @@ define mustra_field s {
   end
 }
 
-define print_name n {
+# Names are printed for every person on several pages: these two do the
+# work of print_value and quoted themselves, a routine call less each.
+define print_name n local s {
   if n then
-    print n.fullname ,
+    set s to n.fullname
+    if s then
+      print s.html_text ,
+    end
   end
 }
 
-define quoted_name n {
+define quoted_name n local s {
   if n then
-    quoted n.fullname ;
+    set s to n.fullname
+    if s then
+      print s.html_text.escape_quotes ,
+    end
   end
 }
 
@@ -112,7 +136,9 @@ define quoted_name n {
 define name_and_title x {
   print_name x.name ;
   if ~x.living & x.title then
-    print " (" x.title ")" ,
+    print " (" ,
+    print_value x.title ;
+    print ")" ,
   end
 }
 
@@ -350,20 +376,22 @@ define print_tag x {
 
 define date_and_place e {
   if e.date & e.place then
-    print e.date.value ", " e.place.name ;
+    print_value e.date.value ;
+    print ", " ,
+    print_value e.place.name ;
   elseif e.date then
-    print e.date.value ;
+    print_value e.date.value ;
   elseif e.place then
-    print e.place.name ;
-  else
-    print ;
+    print_value e.place.name ;
   end
+  print ;
 }
 
 define do_event e item {
   item_prefix e item ;
   if e.text then
-    print e.text "<BR>" ;
+    print_value e.text ;
+    print "<BR>" ;
   end
   do_event_detail e ;
 }
@@ -371,7 +399,8 @@ define do_event e item {
 define do_attr a item {
   item_prefix a item ;
   if a.text then
-    print a.text "<BR>" ;
+    print_value a.text ;
+    print "<BR>" ;
   end
   if a.event then
     do_event_detail a.event ;
@@ -380,7 +409,8 @@ define do_attr a item {
 
 define do_event_detail e local n c {
   if e.type then
-    print e.type ": " ,
+    print_value e.type ;
+    print ": " ,
   end
   date_and_place e ;
   for n in e.notes do
@@ -396,11 +426,14 @@ define do_refn r item {
     print "<LI><EM>" ,
     print_tag r ;
     if r.type then
-      print " (" r.type ")" ,
+      print " (" ,
+      print_value r.type ;
+      print ")" ,
     end
     print "</EM>: " ,
   end
-  print r.number ;
+  print_value r.number ;
+  print ;
 }
 
 define do_ordn o item local c {
@@ -414,21 +447,24 @@ define do_ordn o item local c {
     print_alternatives TEMPLE_TEXT "Temple" ;
     print "</EM>" ,
     print_colon ;
-    print o.temple ;
+    print_value o.temple ;
+    print ;
   end
   if o.status then
     print "<BR><EM>" ,
     print_alternatives STATUS_TEXT "Status" ;
     print "</EM>" ,
     print_colon ;
-    print o.status ;
+    print_value o.status ;
+    print ;
   end
 }
 
 define do_name n item local nn c {
   item_prefix n item ;
   if n.fullname then
-    print n.fullname ;
+    print_value n.fullname ;
+    print ;
   end
   for nn in n.notes do
     do_note nn 0 ;
@@ -438,9 +474,19 @@ define do_name n item local nn c {
   end
 }
 
-# Every line of a text; a continued line starts with <BR> when
-# CONT_MEANS_BREAK is set.
-define print_text t item local l {
+# Every line of a note or a text, with the formatting it holds; a
+# continued line starts with <BR> when CONT_MEANS_BREAK is set.
+define print_text t item {
+  print_lines t item 1 ;
+}
+
+# Every line of a text that is a field (a source's title, author or
+# publication, an address), as plain text.
+define print_field t item {
+  print_lines t item 0 ;
+}
+
+define print_lines t item markup local l {
   if item then
     print "<LI><EM> " ,
     print_tag t ;
@@ -448,7 +494,12 @@ define print_text t item local l {
   end
   set l to t
   while l do
-    print l.text ;
+    if markup then
+      print_markup l.text ;
+    else
+      print_value l.text ;
+    end
+    print ;
     if l.cont then
       if CONT_MEANS_BREAK then
         print "<BR>" ,
@@ -474,7 +525,9 @@ define do_note n here local r c {
     if n.xref then
       print "<A NAME=\"" ,
       quoted n.xref ;
-      print "\">[<B>" n.xref "</B>]</A>" ;
+      print "\">[<B>" ,
+      print_value n.xref ;
+      print "</B>]</A>" ;
     else
       print "<A NAME=\"" n.serial "\">[<B>" n.serial "</B>]</A>" ;
     end
@@ -512,7 +565,9 @@ define do_note n here local r c {
       print "<A HREF=\"" ,
       quoted n.url ;
     end
-    print "\">[" n.xref "]</A>" ;
+    print "\">[" ,
+    print_value n.xref ;
+    print "]</A>" ;
   else
     print "<A HREF=\"#" n.serial "\">[" n.serial "]</A>" ;
   end
@@ -657,7 +712,9 @@ define do_citation c local s {
     else
       print "<A HREF=\"" ,
       quoted s.url ;
-      print "\">[" s.xref "]</A>" ;
+      print "\">[" ,
+      print_value s.xref ;
+      print "]</A>" ;
       if s.abbreviation then
         print "<EM>" ,
         do_attr s.abbreviation 0 ;
@@ -696,7 +753,9 @@ define do_source s local r {
   if s.xref then
     print "<A NAME=\"" ,
     quoted s.xref ;
-    print "\">[<B>" s.xref "</B>]</A>" ;
+    print "\">[<B>" ,
+    print_value s.xref ;
+    print "</B>]</A>" ;
   else
     print "[<B>" ,
     print_tag s ;
@@ -709,7 +768,7 @@ define do_source s local r {
   end
   if s.title then
     print "<EM>" ,
-    print_text s.title 0 ;
+    print_field s.title 0 ;
     print "</EM>" ;
   end
   if s.text then
@@ -720,10 +779,10 @@ define do_source s local r {
   if s.author | s.publication | s.refns | s.rin | s.change | s.repository | s.notes then
     print "<UL>" ;
     if s.author then
-      print_text s.author 1 ;
+      print_field s.author 1 ;
     end
     if s.publication then
-      print_text s.publication 1 ;
+      print_field s.publication 1 ;
     end
     if s.repository then
       do_repository s.repository 1 ;
@@ -751,7 +810,9 @@ define do_source_data d local e n {
     if d.date then
       print "<LI><EM>" ,
       print_tag d.date ;
-      print "</EM>: " d.date.value ;
+      print "</EM>: " ,
+      print_value d.date.value ;
+      print ;
     end
     for e in d.events do
       do_event e 1 ;
@@ -773,7 +834,8 @@ define do_repository r item local rr more x n {
   set more to r.caln
   if rr then
     if rr.name then
-      print rr.name.text ;
+      print_value rr.name.text ;
+      print ;
     end
     if rr.refns | rr.rin then
       set more to 1
@@ -800,7 +862,7 @@ define do_repository r item local rr more x n {
     if rr then
       if rr.address then
         if rr.address.text then
-          print_text rr.address.text 1 ;
+          print_field rr.address.text 1 ;
         end
       end
     end
@@ -819,7 +881,8 @@ define do_repository r item local rr more x n {
 define do_change c item local n {
   item_prefix c item ;
   if c.date then
-    print c.date.value ;
+    print_value c.date.value ;
+    print ;
   end
   for n in c.notes do
     do_note n 1 ;
@@ -969,23 +1032,26 @@ define submitter_info s local l {
     print "</B><BR>" ;
     if s.name then
       if s.name.text then
-        print s.name.text "<BR>" ;
+        print_value s.name.text ;
+        print "<BR>" ;
       end
     end
     if s.address then
       set l to s.address.text
       if l then
-        print l.text ,
+        print_value l.text ;
         set l to l.cont
         while l do
-          print ", " l.text ,
+          print ", " ,
+          print_value l.text ;
           set l to l.cont
         end
         print "<BR>" ;
       end
     end
     if s.phone then
-      print s.phone.text ;
+      print_value s.phone.text ;
+      print ;
     end
     print "</P>" ;
   end
@@ -996,7 +1062,8 @@ define index_top_block {
   print "<EM>" ,
   header_info ;
   if HEADER.copr then
-    print "<BR>" HEADER.copr ,
+    print "<BR>" ,
+    print_value HEADER.copr ;
   end
   print "</EM>" ;
   if HEADER.note then
@@ -1012,7 +1079,7 @@ define index_top_block {
 
 define emit_surname s {
   if s then
-    print s ,
+    print_value s ;
   else
     print "???" ,
   end
@@ -1267,7 +1334,9 @@ define do_individuals_ i local x shown {
   end
   if shown then
     begin_page ;
-    print "<TITLE>" i.xref ": " ,
+    print "<TITLE>" ,
+    print_value i.xref ;
+    print ": " ,
     name_and_title i ;
     if ~i.living then
       print " (" ,
@@ -1724,7 +1793,7 @@ define event_row i e links word default label_cell date_cell at_cell place_cell 
   print date_cell ,
   if ~i.living & e then
     if e.date then
-      print e.date.value ,
+      print_value e.date.value ;
     end
   end
   print ;
@@ -1742,7 +1811,7 @@ define event_row i e links word default label_cell date_cell at_cell place_cell 
   print place_cell ,
   if ~i.living & e then
     if e.place then
-      print e.place.name ,
+      print_value e.place.name ;
     end
   end
   print ;

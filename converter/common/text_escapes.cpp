@@ -43,6 +43,74 @@ std::string replace_each(std::string_view text, char special, std::string_view w
 
 std::string escape_quotes(std::string_view text) { return replace_each(text, '"', "&quot;"); }
 
+std::size_t character_reference_length(std::string_view text) {
+  if (text.size() < 3 || text[0] != '&') return 0;
+  std::size_t i = 1;
+  auto digits_while = [&](bool (*is_digit)(unsigned char)) {
+    std::size_t start = i;
+    while (i < text.size() && is_digit(static_cast<unsigned char>(text[i]))) ++i;
+    return i > start;
+  };
+  bool well_formed = false;
+  if (text[i] == '#') {
+    ++i;
+    if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+      ++i;
+      well_formed = digits_while(is_ascii_hex_digit);
+    } else {
+      well_formed = digits_while(is_ascii_digit);
+    }
+  } else if (is_ascii_letter(static_cast<unsigned char>(text[i]))) {
+    well_formed = digits_while(is_ascii_alnum);
+  }
+  if (!well_formed || i >= text.size() || text[i] != ';') return 0;
+  return i + 1;
+}
+
+bool needs_html_text_escape(std::string_view text) {
+  if (text.find('<') != std::string_view::npos || text.find('>') != std::string_view::npos) return true;
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1))
+    if (character_reference_length(text.substr(at)) == 0) return true;
+  return false;
+}
+
+void append_html_escaped(std::string& out, std::string_view text, std::string_view specials) {
+  const bool less = specials.find('<') != std::string_view::npos;
+  const bool greater = specials.find('>') != std::string_view::npos;
+  const bool quote = specials.find('"') != std::string_view::npos;
+  auto special = [&](char c) { return c == '&' || (c == '<' && less) || (c == '>' && greater) || (c == '"' && quote); };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of ordinary bytes are copied whole.
+    std::size_t run = i;
+    while (run < text.size() && !special(text[run])) ++run;
+    out.append(text.substr(i, run - i));
+    if (run == text.size()) break;
+    i = run;
+    const char c = text[i];
+    if (c == '&') {
+      const std::size_t reference = character_reference_length(text.substr(i));
+      if (reference == 0) {
+        out += "&amp;";
+        ++i;
+      } else {
+        out.append(text.substr(i, reference));
+        i += reference;
+      }
+      continue;
+    }
+    out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
+    ++i;
+  }
+}
+
+std::string escape_html_text(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size() + 16);
+  append_html_escaped(escaped, text, "<>");
+  return escaped;
+}
+
 std::string escape_bars(std::string_view text) { return replace_each(text, '|', "%7C"); }
 
 }  // namespace kfo

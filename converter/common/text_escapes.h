@@ -4,6 +4,7 @@
 // for and two different names never meet in one file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,26 @@ std::string escape_name(std::string_view name);
 // double quote becomes "&quot;". Nothing else changes, so character
 // references and markup the user wrote stay as they are.
 std::string escape_quotes(std::string_view text);
+
+// The length of the character reference ("&amp;", "&#233;", "&#xE9;")
+// that `text` begins with; 0 when it begins with none. Any name of letters
+// and digits counts: a reference the browser does not know shows as
+// written, which is what a text that holds it means.
+std::size_t character_reference_length(std::string_view text);
+
+// A text from the GEDCOM file as HTML text: "<" and ">" become "&lt;" and
+// "&gt;", and "&" becomes "&amp;" unless it begins a character reference
+// (the input filters write characters beyond ISO 8859-1 as references).
+// Every other byte stays.
+std::string escape_html_text(std::string_view text);
+
+// True when escape_html_text would change `text`.
+bool needs_html_text_escape(std::string_view text);
+
+// Appends `text` to `out` with each byte of `specials` (some of "<", ">"
+// and the double quote) written as its entity and each "&" that begins no
+// character reference as "&amp;".
+void append_html_escaped(std::string& out, std::string_view text, std::string_view specials);
 
 // A text made safe as a field of a "|"-separated line: every "|" becomes
 // "%7C", as in a URL, so an address stays one that a browser follows.

@@ -68,7 +68,10 @@ void build_individual_line(builder& b, const gedcom_line& line, individual_recor
 void build_individual(builder& b, const gedcom_line& line) {
   auto* person = new_record(b, line, b.db.individuals, KIND_INDIVIDUAL);
   family_links links{&person->famc, &person->fams};
-  b.read_sub_lines([&](const gedcom_line& sub) { build_individual_line(b, sub, *person, links); });
+  b.read_sub_lines([&](const gedcom_line& sub) {
+    if (sub.code == TAG_RESN) check_restriction(*person, sub.value);
+    build_individual_line(b, sub, *person, links);
+  });
   apply_living_rule(b.db, *person);
 }
 

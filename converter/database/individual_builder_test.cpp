@@ -132,8 +132,11 @@ individual "I1"
 0 @O1@ OBJE
 1 FILE y.png
 )",
-     R"(counts individuals=1 families=0 sources=0 notes=0 serial=0
+     R"(counts individuals=1 families=0 sources=0 notes=0 serial=1
 individual "I1"
+  living: note 1
+    TEXT:
+      text - "This person is presumed living."
   OBJE:
     item: link object -> inline object
       FILE:

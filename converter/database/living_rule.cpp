@@ -1,7 +1,10 @@
 #include "living_rule.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "bytes.h"
 #include "option_store.h"
 
 namespace kfo {
@@ -9,6 +12,8 @@ namespace kfo {
 namespace {
 
 constexpr std::string_view living_mark = "!LIVING";
+
+constexpr std::string_view withholding_restrictions[] = {"confidential", "locked", "privacy"};
 
 // Birth and death as the rule sees them: a dated birth outranks a
 // christening and a dated death a burial, in whatever order they come; a
@@ -52,7 +57,30 @@ bool has_death_event(const individual_record& person) {
   return false;
 }
 
+void mark_with_living_note(database& db, individual_record& person) {
+  auto* note = db.memory.make<note_structure>();
+  note->serial = db.next_structure_serial();
+  auto* text = db.memory.make<text_structure>();
+  text->text = db.memory.copy(options().living_note.value_or(std::string()));
+  append_item(tag_cell(db.memory, note->groups, TAG_TEXT, KIND_TEXT), text);
+  person.living = note;
+}
+
 }  // namespace
+
+void check_restriction(individual_record& person, std::string_view notice) {
+  // The words of the notice are separated by commas and blanks.
+  std::size_t at = 0;
+  while (at < notice.size()) {
+    const std::size_t start = notice.find_first_not_of(", ", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(notice.find_first_of(", ", start), notice.size());
+    const std::string_view word = notice.substr(start, end - start);
+    for (std::string_view restriction : withholding_restrictions)
+      if (equals_ignoring_case(word, restriction)) person.restricted = true;
+    at = end;
+  }
+}
 
 void check_living_note(individual_record& person, note_structure& note) {
   tag_group* text = find_tag_cell(note.groups, TAG_TEXT);
@@ -62,17 +90,14 @@ void check_living_note(individual_record& person, note_structure& note) {
 
 void apply_living_rule(database& db, individual_record& person) {
   const option_store& settings = options();
-  if (settings.living_cutoff_year == 0 || person.living != nullptr) return;
+  if (person.living != nullptr) return;
+  if (person.restricted) return mark_with_living_note(db, person);
+  if (settings.living_cutoff_year == 0) return;
   life_dates dates = find_life_dates(person);
   if (dates.birth == nullptr) return;
   if (dates.death != nullptr && settings.living_ignore_death == 0) return;
   if (!born_since(*dates.birth, settings.living_cutoff_year)) return;
-  auto* note = db.memory.make<note_structure>();
-  note->serial = db.next_structure_serial();
-  auto* text = db.memory.make<text_structure>();
-  text->text = db.memory.copy(settings.living_note.value_or(std::string()));
-  append_item(tag_cell(db.memory, note->groups, TAG_TEXT, KIND_TEXT), text);
-  person.living = note;
+  mark_with_living_note(db, person);
 }
 
 std::int32_t count_unmarked_born_since(const database& db, int from_year) {

@@ -1,10 +1,12 @@
 // Which persons are presumed living: those with an inline note beginning
-// "!LIVING", and, with LIVING_CUTOFF_YEAR set, those born (or christened)
-// in or after that year. Both are decided while the INDI record is read,
+// "!LIVING", those whose RESN line says confidential, privacy or locked,
+// and, with LIVING_CUTOFF_YEAR set, those born (or christened) in or after
+// that year. Both are decided while the INDI record is read,
 // so the options must be set before reading.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "records.h"
 
@@ -14,8 +16,15 @@ namespace kfo {
 // with "!LIVING" marks the person; a later one replaces an earlier one.
 void check_living_note(individual_record& person, note_structure& note);
 
-// After the last sub-line of a person: the cutoff rule, which marks the
-// person with a new note holding LIVING_NOTE.
+// For each RESN line of a person: a restriction notice of confidential,
+// privacy or locked (GEDCOM 5.5.1 writes one in lower case, 7.0 a list in
+// capitals such as "CONFIDENTIAL, LOCKED"; any letter case counts) makes
+// the person restricted.
+void check_restriction(individual_record& person, std::string_view notice);
+
+// After the last sub-line of a person: a restricted person, and with the
+// cutoff rule a person born late enough, is marked with a new note
+// holding LIVING_NOTE, unless an inline note marked the person already.
 void apply_living_rule(database& db, individual_record& person);
 
 // The persons shown with their details who may well be alive: not marked

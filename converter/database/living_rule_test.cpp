@@ -1,5 +1,6 @@
 #include <string>
 
+#include "bytes.h"
 #include "database_fixture.h"
 #include "living_rule.h"
 
@@ -176,6 +177,65 @@ TEST_F(database_test, unmarked_persons_born_since_a_year_without_any_death) {
   EXPECT_EQ(count_unmarked_born_since(db, 1926), 3);
   EXPECT_EQ(count_unmarked_born_since(db, 1931), 1);
   EXPECT_EQ(count_unmarked_born_since(db, 1941), 0);
+}
+
+// A restriction notice withholds the person's details whatever the cutoff
+// rule says; the mark is the LIVING_NOTE text, or an inline !LIVING note
+// when the person has one.
+struct restriction_case {
+  const char* name;
+  const char* lines;  // sub-lines of the INDI record
+  bool living;
+};
+
+const restriction_case restriction_cases[] = {
+    {"confidential in 5.5.1", "1 RESN confidential\n", true},
+    {"privacy in 5.5.1", "1 RESN privacy\n", true},
+    {"locked in 5.5.1", "1 RESN locked\n", true},
+    {"a 7.0 list", "1 BIRT\n2 DATE 1750\n1 RESN CONFIDENTIAL, LOCKED\n", true},
+    {"any letter case", "1 RESN Privacy\n", true},
+    {"a list without blanks", "1 RESN locked,privacy\n", true},
+    {"a later RESN line", "1 RESN none\n1 RESN PRIVACY\n", true},
+    {"another word", "1 RESN none\n", false},
+    {"a longer word", "1 RESN confidentiality\n", false},
+    {"an empty notice", "1 RESN\n", false},
+    {"RESN under an event", "1 BIRT\n2 RESN privacy\n", false},
+};
+
+class LivingRestriction : public database_test, public ::testing::WithParamInterface<restriction_case> {};
+
+TEST_P(LivingRestriction, WithholdsThePersonWithTheLivingNote) {
+  const restriction_case& c = GetParam();
+  options().living_cutoff_year = 0;
+  options().living_note = "Details withheld.";
+  read(std::string("0 @I1@ INDI\n") + c.lines);
+  const individual_record& person = *db.individuals.first;
+  if (!c.living) {
+    EXPECT_EQ(person.living, nullptr);
+    return;
+  }
+  ASSERT_NE(person.living, nullptr);
+  EXPECT_EQ(person.living->xref, nullptr);
+  const tag_group* text = find_tag_cell(person.living->groups, TAG_TEXT);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text->first_item<text_structure>()->text, "Details withheld.");
+}
+
+std::string restriction_case_name(const ::testing::TestParamInfo<restriction_case>& param) {
+  std::string name = param.param.name;
+  for (char& ch : name)
+    if (!is_ascii_alnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, LivingRestriction, ::testing::ValuesIn(restriction_cases), restriction_case_name);
+
+TEST_F(database_test, AnInlineLivingNoteStaysTheMarkOfARestrictedPerson) {
+  read("0 @I1@ INDI\n1 RESN confidential\n1 NOTE !LIVING since 1990\n");
+  const individual_record& person = *db.individuals.first;
+  ASSERT_NE(person.living, nullptr);
+  EXPECT_EQ(person.living, find_tag_cell(person.groups, TAG_NOTE)->first_item<cross_reference>()->target);
+  EXPECT_EQ(db.structure_serial, 1);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ struct cross_reference {
 
 struct individual_record {
   const char* xref;
-  char sex;  // first byte of the last SEX value; 0 when none
+  char sex;         // first byte of the last SEX value; 0 when none
+  bool restricted;  // a RESN line asks for the person's details to be withheld
   std::int32_t serial;
   note_structure* living;
   name_structure* primary_name;

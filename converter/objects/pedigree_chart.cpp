@@ -9,6 +9,7 @@
 #include "interpreter.h"
 #include "parents.h"
 #include "records.h"
+#include "text_escapes.h"
 
 namespace kfo {
 
@@ -126,13 +127,16 @@ class chart {
     std::string name = shown_name(person);
     std::size_t used = character_count(name) + (leading_underscore ? 1 : 0);
     if (person != nullptr) {
+      // The address ends in the person's identifier, which is data like
+      // the name: both are escaped as every other link of the pages is.
       template_value url = run_.make_url(template_value::reference(KIND_INDIVIDUAL, person));
       line_ += "<A HREF=\"";
-      line_ += url.text();
+      line_ += escape_quotes(escape_html_text(url.text()));
       line_ += "\">";
     }
     if (leading_underscore) line_ += '_';
-    line_ += name;
+    // A name counts as the characters it shows, "&" as one.
+    line_ += escape_html_text(name);
     if (width > used) line_.append(width - used, '_');
     if (person != nullptr) line_ += "</A>";
   }

@@ -48,7 +48,7 @@ class PedigreeChartCharacters : public object_model_test {
 // Level 1: "Piotr Wi&#347;niewski ", seventeen characters, is the longest:
 // width 19. Level 2: "A&#; &#99999999; &#x141;", 24 bytes, gives width
 // 26 over "Zo\xEB &#321;uk " (eight characters) and the five of the Chinese
-// name.
+// name. "&#;" is no reference: its "&" is written as text.
 TEST_F(PedigreeChartCharacters, AReferenceIsOneColumn) {
   EXPECT_EQ(bare_chart(record("I1"), 2),
             "<PRE>\n"
@@ -58,7 +58,7 @@ TEST_F(PedigreeChartCharacters, AReferenceIsOneColumn) {
             "|\n"
             "|--Ewa Wi&#347;niewska \n"
             "|\n"
-            "|                    _A&#; &#99999999; &#x141;_\n"
+            "|                    _A&amp;#; &#99999999; &#x141;_\n"
             "|_&#1054;&#1083;&#1100;&#1075;&#1072; &#1048;&#1074;&#1072;&#1085;&#1086;&#1074;&#1072; ____|\n"
             "                    |__________________________\n"
             "</PRE>\n");

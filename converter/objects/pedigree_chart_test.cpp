@@ -233,5 +233,29 @@ TEST_F(pedigree_chart, a_cross_reference_is_not_an_individual) {
               ::testing::Eq(output_error(2, "Pedigree called with argument not an individual")));
 }
 
+// Identifiers and names are data: a quote in an identifier must not end
+// the HREF, and markup in a name shows as written.
+class PedigreeChartData : public pedigree_chart {
+ protected:
+  void SetUp() override {
+    object_model_test::SetUp();
+    load(
+        "0 @I\"1@ INDI\n1 NAME Ann <b>&\n1 FAMC @F1@\n"
+        "0 @a&b@ INDI\n1 NAME Bo\n"
+        "0 @F1@ FAM\n1 HUSB @a&b@\n");
+  }
+};
+
+TEST_F(PedigreeChartData, IdentifiersAndNamesAreEscapedAndMeasuredAsShown) {
+  EXPECT_EQ(chart(record("I\"1"), 1),
+            "<PRE>\n"
+            " <A HREF=\"person:a&amp;b\">_Bo_</A>\n"
+            "|\n"
+            "|--<A HREF=\"person:I&quot;1\">Ann &lt;b&gt;&amp;</A>\n"
+            "|\n"
+            "|____\n"
+            "</PRE>\n");
+}
+
 }  // namespace
 }  // namespace kfo

@@ -1,6 +1,7 @@
 #include "string_qualifiers.h"
 
 #include "bytes.h"
+#include "html_sanitizer.h"
 #include "interpreter.h"
 #include "qualifier_site.h"
 #include "text_escapes.h"
@@ -34,10 +35,13 @@ void lower_case(std::string& text) {
   for (char& c : text) c = ascii_lower(c);
 }
 
-// Most texts hold no quote and stay as they are.
-void quotes_escaped(std::string& text) {
-  if (text.find('"') != std::string::npos) text = escape_quotes(text);
-}
+void quotes_escaped(std::string& text) { text = escape_quotes(text); }
+
+bool holds_quote(std::string_view text) { return text.find('"') != std::string_view::npos; }
+
+void html_text_escaped(std::string& text) { text = escape_html_text(text); }
+
+void markup_made_safe(std::string& text) { text = safe_html(text); }
 
 void name_escaped(std::string& text) { text = escape_name(text); }
 
@@ -46,6 +50,9 @@ void bars_escaped(std::string& text) { text = escape_bars(text); }
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
+  // When set and false for a text, the text is the result as it stands:
+  // most values hold nothing to escape and pass without a copy.
+  bool (*changes)(std::string_view text) = nullptr;
 };
 
 constexpr string_qualifier_row string_qualifiers[] = {
@@ -54,7 +61,11 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"UPPER", upper_case},
     {"LOWER", lower_case},
     // For text inside a double-quoted attribute value.
-    {"ESCAPE_QUOTES", quotes_escaped},
+    {"ESCAPE_QUOTES", quotes_escaped, holds_quote},
+    // For a GEDCOM value in element content: "<", ">" and "&" as entities.
+    {"HTML_TEXT", html_text_escaped, needs_html_text_escape},
+    // For notes and texts: the markup they may hold made safe.
+    {"SAFE_HTML", markup_made_safe, may_hold_markup},
     // For file names made from GEDCOM identifiers (the include hooks).
     {"ESCAPE_FILENAME", name_escaped},
     // For the fields of "|"-separated lines (mustra.txt).
@@ -66,8 +77,13 @@ constexpr string_qualifier_row string_qualifiers[] = {
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site) {
   int row = row_at_site(name, string_qualifiers, site);
   if (row < 0) run.unrecognized_qualifier(KIND_STRING);
+  const string_qualifier_row& qualifier = string_qualifiers[row];
+  if (qualifier.changes != nullptr && !qualifier.changes(subject.text())) {
+    run.push(std::move(subject));
+    return;
+  }
   std::string text = subject.take_text();
-  string_qualifiers[row].transform(text);
+  qualifier.transform(text);
   run.push(template_value::string(std::move(text)));
 }
 

@@ -12,7 +12,8 @@ namespace kfo {
 class interpreter;
 
 // The qualifier handler of kind 2: FIRST, NEXT, UPPER, LOWER, and the
-// escapes ESCAPE_QUOTES, ESCAPE_FILENAME and ESCAPE_BARS.
+// escapes ESCAPE_QUOTES, HTML_TEXT, SAFE_HTML, ESCAPE_FILENAME and
+// ESCAPE_BARS.
 void string_qualifier(interpreter& run, template_value& subject, std::string_view name, qualifier_site& site);
 
 }  // namespace kfo

@@ -208,6 +208,8 @@ def narrow_text(data):
 LEVEL0_INDI = re.compile(r"^\s*0\s+(?:@([^@]+)@\s+)?INDI\b")
 LEVEL0_ANY = re.compile(r"^\s*0\s")
 LIVING_NOTE = re.compile(r"^\s*1\s+NOTE !LIVING")
+RESTRICTION = re.compile(r"^\s*1\s+RESN\s+(.*)$")
+WITHHOLDING = {"confidential", "locked", "privacy"}
 USERS_LINK = re.compile(r"""href\s*=\s*(?:"([^"]*)"|'([^']*)')""", re.IGNORECASE)
 
 
@@ -216,10 +218,16 @@ def read_gedcom(path):
         return narrow_text(f.read())
 
 
+def withholds(line):
+    m = RESTRICTION.match(line)
+    return bool(m) and any(w.lower() in WITHHOLDING for w in re.split(r"[, ]+", m.group(1)))
+
+
 def gedcom_individuals(path):
     """Counters of the INDI records by identifier, all of them and those
     marked living by an inline note of their own that begins with
-    "!LIVING". A record without identifier counts under ""."""
+    "!LIVING" or by a RESN line that says confidential, locked or privacy.
+    A record without identifier counts under ""."""
     persons = Counter()
     living = Counter()
     current = None
@@ -232,7 +240,7 @@ def gedcom_individuals(path):
             marked = False
         elif LEVEL0_ANY.match(line):
             current = None
-        elif current is not None and not marked and LIVING_NOTE.match(line):
+        elif current is not None and not marked and (LIVING_NOTE.match(line) or withholds(line)):
             living[current] += 1
             marked = True
     return persons, living
