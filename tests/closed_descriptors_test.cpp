@@ -27,7 +27,7 @@ TEST(ClosedDescriptors, ConsoleTextStaysOutOfThePages) {
     EXPECT_TRUE(box.exists(page)) << page;
   int pages = 0;
   for (const std::string& page : box.files()) {
-    if (page.rfind("html/", 0) != 0) continue;
+    if (page.rfind("html/", 0) != 0 || page == "html/.kinfolio-files") continue;
     ++pages;
     const std::string text = box.read(page);
     for (const std::string& message : messages)

@@ -64,6 +64,17 @@ inline bool starts_with(std::string_view text, std::string_view prefix) {
 
 // The console without the converter's progress lines: what is left are
 // the warnings and errors, each line ending in "\n".
+// The text without the closing warning about persons shown with details
+// though perhaps alive: it depends on the year of the run, and its own
+// test checks it.
+inline std::string without_living_warning(const std::string& text) {
+  std::string kept;
+  for (const std::string& line : lines_of(text))
+    if (!(line.rfind("Warning: ", 0) == 0 && line.find(" without a recorded death ") != std::string::npos))
+      kept += line + "\n";
+  return kept;
+}
+
 inline std::string console_warnings(const std::string& err) {
   static constexpr std::string_view progress[] = {
       "Reading GEDCOM data",

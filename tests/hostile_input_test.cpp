@@ -175,8 +175,8 @@ TEST(HostileGedcom, BadDataIsReportedAndTheRunGoesOn) {
       EXPECT_EQ(r.status, 0) << what << "\n" << r.err.substr(0, 2000);
       EXPECT_NE(r.err.find(f.summary), std::string::npos) << what << "\n" << r.err.substr(0, 2000);
       EXPECT_TRUE(r.err.size() >= 20 && r.err.substr(r.err.size() - 20) == "Processing complete\n") << what;
-      EXPECT_EQ(box.read("KFOERRS.TXT"), f.error_file) << what;
-      EXPECT_EQ(console_warnings(r.err), f.console.value_or(f.error_file)) << what;
+      EXPECT_EQ(without_living_warning(box.read("KFOERRS.TXT")), f.error_file) << what;
+      EXPECT_EQ(without_living_warning(console_warnings(r.err)), f.console.value_or(f.error_file)) << what;
     }
   }
 }

@@ -312,13 +312,22 @@ TEST(HostilePaths, NoFileLeavesTheDestinationDirectory) {
 
       page_count pages;
       std::vector<std::string> names;
+      std::string recorded;  // the site's record: every other file of html/
       for (const std::string& name : box.files()) {
         if (name == "p.ged" || name == "p.tpl" || name == "KFOERRS.TXT") continue;
+        if (name == "html/.kinfolio-files") continue;
+        recorded += name.substr(5) + "\n";
         EXPECT_TRUE(starts_with(name, "html/")) << c.what << ": " << name;
         names.push_back(name);
         ++pages[box.read(name)];
       }
       EXPECT_EQ(pages, c.pages) << c.what;
+      // Its directories ("d0000/") aside, the record names exactly the files.
+      std::string recorded_files;
+      std::istringstream record(box.read("html/.kinfolio-files"));
+      for (std::string line; std::getline(record, line);)
+        if (line.back() != '/') recorded_files += line + "\n";
+      EXPECT_EQ(recorded_files, recorded) << c.what;
       if (!c.names.empty()) {
         std::vector<std::string> expected = c.names;
         std::sort(expected.begin(), expected.end());
@@ -442,7 +451,10 @@ TEST(HostilePaths, APageThatCannotBeCreatedIsReportedAndTheRunGoesOn) {
     args.push_back("p.ged");
     run_result r = box.run(args);
     expect_clean_run(r, c.what);
-    EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+    // The other pages are still written, and the run ends as for a full
+    // disk: the closing line, then status 1.
+    EXPECT_EQ(r.status, 1) << c.what << "\n" << r.err;
+    EXPECT_NE(r.err.find("Processing complete\n"), std::string::npos) << c.what;
     EXPECT_NE(r.err.find("Creating " + c.page + "\nFailed to create output_file file " + c.page + "\n"),
               std::string::npos)
         << c.what << "\n"

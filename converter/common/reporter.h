@@ -62,8 +62,12 @@ class reporter {
   // every write reached it. A file that lost output is reported, on the
   // console and in the error file, and makes the run end with status 1.
   void close_output_file(std::FILE* file, std::string_view name);
-  // Whether any output file lost what was written to it.
+  // Whether any output file lost what was written to it, or could not be
+  // created at all.
   bool output_lost() const { return output_lost_; }
+  // An output file that could not be created (its caller said so): the
+  // run ends with status 1, as for a file that lost output.
+  void output_not_created() { output_lost_ = true; }
 
   // Test seam: collect console and error-file text in strings instead
   // (as if standard error were no terminal, until set otherwise).

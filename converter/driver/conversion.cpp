@@ -6,6 +6,7 @@
 #include "builtin_program.h"
 #include "index_shape.h"
 #include "layout.h"
+#include "living_warning.h"
 #include "object_model.h"
 #include "option_store.h"
 #include "option_variables.h"
@@ -128,6 +129,7 @@ int conversion::run(run_plan& plan) {
 
   run_.set_initialisation_mode(false);
   enter_destination_directory(pages);
+  pages.begin_site();
 
   report().note("Sorting individuals for index\n");
   sort_index_order(db_);
@@ -137,6 +139,8 @@ int conversion::run(run_plan& plan) {
 
   write_site(pages, depth);
   run_.close_output();
+  pages.finish_site();
+  warn_of_living_shown(db_, run_moment());
   report().note("Processing complete\n");
   // Every page is closed by now; a page, the MUSTRA file or the error file
   // that lost output makes the run a failure, after its closing line.

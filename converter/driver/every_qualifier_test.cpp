@@ -82,7 +82,9 @@ TEST(EveryQualifier, TheRunInMemoryLeavesWhatKfoLeaves) {
   EXPECT_EQ(printed, "");
   EXPECT_EQ(error_file, read_file(expected / "files" / "KFOERRS.TXT"));
   const std::map<std::string, std::string> site = pages.site();
-  const std::map<std::string, std::string> kfo_site = files_below(expected / "files" / "html");
+  std::map<std::string, std::string> kfo_site = files_below(expected / "files" / "html");
+  // The record of what was written belongs to a site of files alone.
+  kfo_site.erase(".kinfolio-files");
   EXPECT_EQ(site.size(), kfo_site.size());
   for (const auto& [name, bytes] : kfo_site) EXPECT_EQ(pages.page(name), bytes) << name;
 }

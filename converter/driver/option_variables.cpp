@@ -45,7 +45,6 @@ void set_defaults(interpreter& run) {
 // so that two runs on the same input write the same bytes. A value that is
 // no such number ends the run rather than quietly giving up reproducibility;
 // an empty one counts as unset.
-namespace {
 std::time_t run_moment() {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') return std::time(nullptr);
@@ -59,7 +58,6 @@ std::time_t run_moment() {
   }
   return static_cast<std::time_t>(seconds);
 }
-}  // namespace
 
 void refresh_today(interpreter& run) {
   run.set_global("TODAY", template_value::string(today_text(run_moment(), options().use_local_time != 0)));

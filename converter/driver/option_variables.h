@@ -55,6 +55,9 @@ bool is_option_variable(std::string_view name);
 // store. Called in initialisation mode, so no warnings are printed.
 void set_defaults(interpreter& run);
 
+// The moment of the run: the clock's, or the one SOURCE_DATE_EPOCH names.
+std::time_t run_moment();
+
 // Sets TODAY to the current time, or to the moment SOURCE_DATE_EPOCH names
 // (no hook runs).
 void refresh_today(interpreter& run);

@@ -1,9 +1,12 @@
 #include "page_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -11,14 +14,67 @@
 
 namespace kfo {
 
+namespace {
+
+// Larger files are always written afresh: comparing them would hold two
+// copies in memory for little gain.
+constexpr off_t largest_compared = off_t{256} << 20;
+
+// The opener whose record a fatal end of the run must still save, and the
+// process it belongs to (a forked helper process ends without saving it).
+page_files* recording_opener = nullptr;
+pid_t recording_process = 0;
+
+// The whole content of a plain file of at most `size` bytes, read through
+// `fd`; false when it cannot be read whole.
+bool read_all(int fd, std::string& bytes, off_t size) {
+  bytes.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Whether the file open on `fd` holds exactly `bytes`.
+bool holds(int fd, const std::string& bytes) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0 || now.st_size != static_cast<off_t>(bytes.size())) return false;
+  char block[1 << 16];
+  std::size_t compared = 0;
+  while (compared < bytes.size()) {
+    const std::size_t want = std::min(sizeof block, bytes.size() - compared);
+    const ssize_t n = ::pread(fd, block, want, static_cast<off_t>(compared));
+    if (n <= 0 || std::memcmp(block, bytes.data() + compared, static_cast<std::size_t>(n)) != 0) return false;
+    compared += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+page_files::~page_files() {
+  if (recording_opener == this) recording_opener = nullptr;
+}
+
 void page_files::close(const output_sink& page, const std::string& name) {
-  report().close_output_file(page.file(), name);
+  std::FILE* file = page.file();
+  if (file != nullptr && replacing_ && std::fflush(file) == 0 && holds(fileno(file), previous_bytes_)) {
+    const struct timespec times[2] = {previous_.st_atim, previous_.st_mtim};
+    ::futimens(fileno(file), times);
+  }
+  replacing_ = false;
+  previous_bytes_.clear();
+  report().close_output_file(file, name);
 }
 
 void page_files::make_directory(const std::string& name) {
   if (!made_.insert(name).second) return;
   std::error_code ignored;
   std::filesystem::create_directory(name, ignored);
+  if (recording_) record_.written(name + "/");
 }
 
 bool page_files::enter_top_directory(const std::string& directory) {
@@ -26,10 +82,56 @@ bool page_files::enter_top_directory(const std::string& directory) {
   return ::chdir(directory.c_str()) == 0;
 }
 
+void page_files::begin_site() {
+  record_.load();
+  recording_ = true;
+  if (recording_opener == nullptr) std::atexit(finish_at_exit);
+  recording_opener = this;
+  recording_process = ::getpid();
+}
+
+void page_files::finish_site() {
+  if (!recording_) return;
+  recording_ = false;
+  recording_opener = nullptr;
+  // A site with pages that failed is not complete: the pages of the last
+  // run stay where this one could not replace them.
+  if (report().output_lost())
+    record_.finish_incomplete();
+  else
+    record_.finish_complete();
+}
+
+void page_files::finish_at_exit() {
+  page_files* opener = recording_opener;
+  if (opener == nullptr || recording_process != ::getpid()) return;
+  recording_opener = nullptr;
+  opener->recording_ = false;
+  opener->record_.finish_incomplete();
+}
+
+void page_files::record_written(const std::string& name) {
+  if (recording_) record_.written(name);
+}
+
 output_sink page_files::open(const std::string& name) {
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  if (file == nullptr) return output_sink();
+  replacing_ = false;
+  int old = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (old >= 0) {
+    replacing_ = ::fstat(old, &previous_) == 0 && S_ISREG(previous_.st_mode) && previous_.st_size <= largest_compared &&
+                 read_all(old, previous_bytes_, previous_.st_size);
+    ::close(old);
+  }
+  // Open for reading too, so that close() can compare the bytes written
+  // with the ones replaced.
+  std::FILE* file = std::fopen(name.c_str(), replacing_ ? "w+b" : "wb");
+  if (file == nullptr) {
+    replacing_ = false;
+    previous_bytes_.clear();
+    return output_sink();
+  }
   std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+  if (recording_) record_.written(name);
   return output_sink::stream(file);
 }
 

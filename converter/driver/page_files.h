@@ -1,17 +1,32 @@
 // The pages of a site as files: names relative to the current directory,
 // which the run makes the destination directory before the page phases.
 // Pages are written through large stdio buffers.
+//
+// A page written again with the bytes it already held keeps its time of
+// last change, so that an upload of a re-run site copies only what
+// changed. The files and directories of the site are kept in its record
+// (site_record.h), and what an earlier run wrote that this run does not
+// is removed once the site is complete. A run that ends early (a fatal
+// error) removes nothing and keeps the names of both runs in the record.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 #include <unordered_set>
 
 #include "page_opener.h"
+#include "site_record.h"
 
 namespace kfo {
 
 class page_files final : public page_opener {
  public:
+  page_files() = default;
+  ~page_files() override;
+  page_files(const page_files&) = delete;
+  page_files& operator=(const page_files&) = delete;
+
   // Checks that every write reached the file.
   void close(const output_sink& page, const std::string& name) override;
   // Each directory is asked of the file system once per run.
@@ -20,11 +35,25 @@ class page_files final : public page_opener {
   // current directory.
   bool enter_top_directory(const std::string& directory) override;
 
+  void begin_site() override;
+  void finish_site() override;
+  void record_written(const std::string& name) override;
+
  protected:
   output_sink open(const std::string& name) override;
 
  private:
+  // The run ends before finish_site (a fatal error ends the process).
+  static void finish_at_exit();
+
   std::unordered_set<std::string> made_;
+  site_record record_;
+  bool recording_ = false;
+  // The bytes and times of the file a page replaces, while the page is
+  // open: the page keeps them when its bytes turn out the same.
+  bool replacing_ = false;
+  std::string previous_bytes_;
+  struct stat previous_ {};
 };
 
 }  // namespace kfo

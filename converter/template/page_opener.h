@@ -30,6 +30,16 @@ class page_opener {
   // name lies. False when it cannot be entered.
   virtual bool enter_top_directory(const std::string& directory) = 0;
 
+  // The page phases begin in the top directory, and they end: an opener
+  // that keeps a record of what the run wrote reads the last run's record
+  // at the start and, when the site is complete, removes what that run
+  // wrote and this one did not.
+  virtual void begin_site() {}
+  virtual void finish_site() {}
+  // A page that another process of this run created on this opener's
+  // behalf, for its record.
+  virtual void record_written(const std::string& name) { (void)name; }
+
  protected:
   // The page, or no destination when it cannot be created.
   virtual output_sink open(const std::string& name) = 0;
