@@ -292,8 +292,8 @@ class GoTest : public QObject {
     QVERIFY(box.type_in_window("o\n\n"));
     QVERIFY2(eventually([&] { return box.window_closed(); }), box.window().constData());
     QVERIFY(box.window().endsWith("Opening " + address + "\n" +
-                                  "Press Enter to close this window, or o and Enter to open the site in the web "
-                                  "browser: [window closed, status 0]\n"));
+                                  "Press Enter to close, or o and Enter to open the site in a browser: "
+                                  "[window closed, status 0]\n"));
     QVERIFY(eventually([&] { return read_file(box.bin + QStringLiteral("/opened")) == address + "\n"; }));
     // kfo got the template's path and the GEDCOM file, each one argument.
     const QList<QByteArray> args = read_file(box.bin + QStringLiteral("/terminal.args")).split('\n');
@@ -319,9 +319,9 @@ class GoTest : public QObject {
     QVERIFY2(eventually([&] { return box.window().contains("Press Enter"); }), box.window().constData());
     const QString site = box.family + QStringLiteral("/html");
     QVERIFY2(box.window().contains("Out-of-range value for FILES_PER_DIRECTORY\n\n"
-                                   "kfo stopped with status 1: the site is not complete; kfo's messages above say "
-                                   "why.\nNo site was written; it would be in " +
-                                   QFile::encodeName(site) + "\nPress Enter to close this window: "),
+                                   "kfo stopped with status 1; its messages above say why.\n"
+                                   "No site was written; it would be in " +
+                                   QFile::encodeName(site) + "\nPress Enter to close: "),
              box.window().constData());
     QTest::qWait(300);
     QVERIFY(!box.window_closed());

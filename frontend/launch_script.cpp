@@ -32,15 +32,19 @@ echo
 if [ "$status" -eq 0 ]; then
   echo "kfo finished (status 0)."
 else
-  echo "kfo stopped with status $status: the site is not complete; kfo's messages above say why."
+  echo "kfo stopped with status $status; its messages above say why."
 fi
 if [ -n "$target" ]; then
-  echo "The site is in $site"
+  if [ "$status" -eq 0 ]; then
+    echo "The site is in $site"
+  else
+    echo "The site folder, which this run did not finish: $site"
+  fi
   echo "Its address: $target"
-  prompt='Press Enter to close this window, or o and Enter to open the site in the web browser: '
+  prompt='Press Enter to close, or o and Enter to open the site in a browser: '
 else
   echo "No site was written; it would be in $site"
-  prompt='Press Enter to close this window: '
+  prompt='Press Enter to close: '
 fi
 while printf '%s' "$prompt" && read -r answer; do
   case $answer in
