@@ -117,11 +117,11 @@ TEST_F(LaunchFolders, ThePlanPassesTheTemplateAndTheAbsoluteGedcomPathToKfo) {
   EXPECT_EQ(launch.site_folder, at("home/genealogy/web"));
 
   // The script takes its own values first, each one argument, then kfo's.
-  EXPECT_EQ(
-      launch_script_arguments("/run/user/7/kinfolio-run-x/kinfolio-run.sh", "/usr/bin/kfo", launch),
-      (words{"/run/user/7/kinfolio-run-x/kinfolio-run.sh", "/usr/bin/kfo", at("home/genealogy"),
-             "/run/user/7/kinfolio-run-x", at("home/genealogy/web"), file_url(at("home/genealogy/web")), "-f",
-             "/run/user/7/kinfolio-run-x/KFOOPTS.TMP", "-D", "LANGUAGE=French", at("home/genealogy/family.ged")}));
+  EXPECT_EQ(launch_script_arguments("/run/user/7/kinfolio-run-x/kinfolio-run.sh", "/usr/bin/kfo", launch),
+            (words{"/run/user/7/kinfolio-run-x/kinfolio-run.sh", "/usr/bin/kfo", at("home/genealogy"),
+                   "/run/user/7/kinfolio-run-x/KFOOPTS.TMP", at("home/genealogy/web"),
+                   file_url(at("home/genealogy/web")), "-f", "/run/user/7/kinfolio-run-x/KFOOPTS.TMP", "-D",
+                   "LANGUAGE=French", at("home/genealogy/family.ged")}));
 }
 
 }  // namespace

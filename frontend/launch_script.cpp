@@ -3,10 +3,10 @@
 namespace kinfolio {
 
 const char* const launch_script = R"sh(# kinfolio runs kfo through this script and removes it afterwards.
-# $1 kfo, $2 the folder kfo runs in, $3 the run's private folder (this
-# script and the options template), $4 the site folder, $5 its file://
-# address; the rest are kfo's arguments.
-converter=$1 folder=$2 run_files=$3 site=$4 site_url=$5
+# $1 kfo, $2 the folder kfo runs in, $3 the options template, which lies
+# in the run's private folder beside this script, $4 the site folder, $5 its
+# file:// address; the rest are kfo's arguments.
+converter=$1 folder=$2 options_template=$3 site=$4 site_url=$5
 shift 5
 printf 'kinfolio: kfo runs in %s\n\n' "$folder"
 if cd -- "$folder"; then
@@ -15,8 +15,8 @@ if cd -- "$folder"; then
 else
   status=1
 fi
-rm -f -- "$run_files"/*
-rmdir -- "$run_files" 2>/dev/null
+rm -f -- "$options_template" "$0"
+rmdir -- "$(dirname -- "$options_template")" 2>/dev/null
 # The address opens the first page when there is one, else the folder.
 target=
 if [ -d "$site" ]; then
@@ -62,8 +62,9 @@ exit "$status"
 
 std::vector<std::string> launch_script_arguments(const std::string& script_path, const std::string& converter,
                                                  const converter_launch& launch) {
-  std::vector<std::string> arguments = {script_path,      converter,          launch.run_folder,
-                                        launch.run_files, launch.site_folder, file_url(launch.site_folder)};
+  std::vector<std::string> arguments = {script_path,        converter,
+                                        launch.run_folder,  launch.options_template,
+                                        launch.site_folder, file_url(launch.site_folder)};
   arguments.insert(arguments.end(), launch.arguments.begin(), launch.arguments.end());
   return arguments;
 }

@@ -18,8 +18,8 @@ inline constexpr const char* script_shell = "/bin/sh";
 
 extern const char* const launch_script;
 
-// The shell's arguments: the script, kfo, the run folder, the run's private
-// folder, the site folder and its address, then kfo's own arguments.
+// The shell's arguments: the script, kfo, the run folder, the options
+// template, the site folder and its address, then kfo's own arguments.
 std::vector<std::string> launch_script_arguments(const std::string& script_path, const std::string& converter,
                                                  const converter_launch& launch);
 

@@ -110,8 +110,10 @@ void main_dialog::go() {
       make_run_files(run_files_parent(runtime_dir ? std::optional<std::string_view>(runtime_dir) : std::nullopt,
                                       temp_dir ? std::optional<std::string_view>(temp_dir) : std::nullopt));
   additional_options_ = field_text(main_ids::additional_options);
+  std::error_code ignored;
+  const std::string current_folder = std::filesystem::current_path(ignored).string();
   const converter_launch launch = plan_launch(table_, additional_options_, field_text(main_ids::gedcom_file),
-                                              std::filesystem::current_path().string(), run_files.value_or(""));
+                                              current_folder, run_files.value_or(""));
   const file_failure failure =
       run_files ? write_options_template(table_, launch.options_template) : file_failure(template_write_failure);
   bool started = false;
@@ -128,7 +130,6 @@ void main_dialog::go() {
                      message_icon::information);
   }
   // A run that did not start leaves no files behind.
-  std::error_code ignored;
   if (!started && run_files) std::filesystem::remove_all(*run_files, ignored);
   accept();
 }
