@@ -1,9 +1,8 @@
 #include "built_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +14,8 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+
+#include "radio_group_keys.h"
 
 namespace kinfolio {
 namespace {
@@ -28,19 +29,11 @@ int to_int(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-QFont dialog_font(const dialog_template& layout) {
-  QFont font(QString::fromLatin1(layout.font_family), layout.point_size);
-  if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0) {
-    font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(layout.point_size);
-  }
-  return font;
-}
+QFont dialog_font() { return QApplication::font(); }
 
 built_dialog::built_dialog(const dialog_template& layout, QWidget* parent) : QDialog(parent), layout_(layout) {
   setWindowTitle(QString::fromLatin1(layout.caption));
-  setFont(dialog_font(layout));
+  setFont(dialog_font());
   // A horizontal dialog unit is a quarter of the font's average character
   // width (taken over the 52 letters), a vertical one an eighth of its
   // character height.
@@ -114,6 +107,7 @@ built_dialog::built_dialog(const dialog_template& layout, QWidget* parent) : QDi
     }
   }
   for (QWidget* frame : frames) frame->lower();
+  for (QButtonGroup* group : findChildren<QButtonGroup*>()) new radio_group_keys(group);
   widen_to_fit_texts();
 }
 

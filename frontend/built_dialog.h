@@ -1,5 +1,5 @@
 // A QDialog laid out from a dialog template: every control at its
-// rectangle, dialog units turned into pixels through the dialog font.
+// rectangle, dialog units turned into pixels through the desktop's font.
 #pragma once
 
 #include <QDialog>
@@ -46,8 +46,8 @@ class built_dialog : public QDialog {
   QStyle* frame_style_ = nullptr;
 };
 
-// The template's font, or the desktop's default sans-serif font at the
-// same size when the family is not installed.
-QFont dialog_font(const dialog_template& layout);
+// The desktop's font, family and size, as the application has it: a user
+// with large fonts gets larger dialog units and so a larger dialog.
+QFont dialog_font();
 
 }  // namespace kinfolio

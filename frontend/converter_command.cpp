@@ -33,8 +33,9 @@ std::vector<std::string> split_command_line(std::string_view line) {
   return words;
 }
 
-std::vector<std::string> converter_arguments(std::string_view additional_options, std::string_view gedcom_file) {
-  std::vector<std::string> arguments = {"-f", options_template_name};
+std::vector<std::string> converter_arguments(std::string_view options_template, std::string_view additional_options,
+                                             std::string_view gedcom_file) {
+  std::vector<std::string> arguments = {"-f", std::string(options_template)};
   for (auto& word : split_command_line(additional_options)) arguments.push_back(std::move(word));
   if (!gedcom_file.empty()) arguments.emplace_back(gedcom_file);
   return arguments;

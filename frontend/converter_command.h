@@ -17,10 +17,11 @@ inline constexpr const char* options_template_name = "KFOOPTS.TMP";
 // row stand for one literal double quote. Empty words are dropped.
 std::vector<std::string> split_command_line(std::string_view line);
 
-// The converter's arguments after its program name: -f KFOOPTS.TMP, the
-// additional options as words, then the GEDCOM file name as one argument
-// (blanks and all), or nothing when the field is empty.
-std::vector<std::string> converter_arguments(std::string_view additional_options, std::string_view gedcom_file);
+// The converter's arguments after its program name: -f and the options
+// template, the additional options as words, then the GEDCOM file name as
+// one argument (blanks and all), or nothing when it is empty.
+std::vector<std::string> converter_arguments(std::string_view options_template, std::string_view additional_options,
+                                             std::string_view gedcom_file);
 
 // The first executable file called `name` in a PATH-style list of
 // directories (an empty entry is the current directory).

@@ -36,12 +36,14 @@ TEST(ConverterCommand, AdditionalOptionsSplitLikeACommandLine) {
 }
 
 TEST(ConverterCommand, TheGedcomFileIsOneArgumentAndAnEmptyFieldPassesNone) {
-  EXPECT_EQ(converter_arguments("", ""), (words{"-f", "KFOOPTS.TMP"}));
-  EXPECT_EQ(converter_arguments("-D LANGUAGE=French", "family.ged"),
-            (words{"-f", "KFOOPTS.TMP", "-D", "LANGUAGE=French", "family.ged"}));
-  EXPECT_EQ(converter_arguments("", "/home/me/My Family \"1998\".ged"),
-            (words{"-f", "KFOOPTS.TMP", "/home/me/My Family \"1998\".ged"}));
-  EXPECT_EQ(converter_arguments("  ", " leading blank.ged"), (words{"-f", "KFOOPTS.TMP", " leading blank.ged"}));
+  const char* const options = "/run/user/1000/kinfolio-run-a1/KFOOPTS.TMP";
+  EXPECT_EQ(converter_arguments(options, "", ""), (words{"-f", options}));
+  EXPECT_EQ(converter_arguments(options, "-D LANGUAGE=French", "/home/me/family.ged"),
+            (words{"-f", options, "-D", "LANGUAGE=French", "/home/me/family.ged"}));
+  EXPECT_EQ(converter_arguments(options, "", "/home/me/My Family \"1998\".ged"),
+            (words{"-f", options, "/home/me/My Family \"1998\".ged"}));
+  EXPECT_EQ(converter_arguments("my options", "  ", "/a/ leading blank.ged"),
+            (words{"-f", "my options", "/a/ leading blank.ged"}));
 }
 
 class ProgramSearch : public ::testing::Test {

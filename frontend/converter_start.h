@@ -1,8 +1,11 @@
-// Starting the converter: never through a shell, never waited for.
+// Starting the converter: never through a shell of the user's text, never
+// waited for.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "converter_launch.h"
 
 namespace kinfolio {
 
@@ -14,16 +17,17 @@ struct start_outcome {
 class converter_starter {
  public:
   virtual ~converter_starter() = default;
-  // Starts the converter with these arguments (those after its name).
-  virtual start_outcome start(const std::vector<std::string>& arguments) = 0;
+  // Starts the run; its options template is written already.
+  virtual start_outcome start(const converter_launch& launch) = 0;
 };
 
-// Finds `kfo` in `own_directory`, else along PATH, and starts it detached,
-// in a terminal window when `in_terminal` and one is available.
+// Finds `kfo` in `own_directory`, else along PATH, and starts it detached
+// through the launch script, in a terminal window when `in_terminal` and one
+// is available.
 class desktop_starter : public converter_starter {
  public:
   desktop_starter(std::string own_directory, bool in_terminal);
-  start_outcome start(const std::vector<std::string>& arguments) override;
+  start_outcome start(const converter_launch& launch) override;
 
  private:
   std::string own_directory_;

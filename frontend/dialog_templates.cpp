@@ -6,7 +6,6 @@ namespace {
 using k = control_kind;
 using u = option_use;
 namespace m = more_ids;
-constexpr const char* dialog_font = "MS Sans Serif";
 
 constexpr control_template main_controls[] = {
     {no_id, k::label, "GEDCOM File:", {5, 5, 48, 7}},
@@ -17,7 +16,7 @@ constexpr control_template main_controls[] = {
     {main_ids::browse_options, k::push_button, "Browse", {195, 45, 50, 14}},
     {no_id, k::label, "Additional Options:", {5, 65, 65, 10}},
     {main_ids::additional_options, k::edit, "", {5, 75, 240, 15}},
-    {no_id, k::label, "Options Summary:", {5, 95, 60, 10}},
+    {no_id, k::label, "Options Summary:", {5, 95, 70, 10}},
     {main_ids::summary, k::read_only_edit, "", {5, 105, 240, 15}},
     {no_id, k::group_box, "Option Editing", {5, 125, 110, 32}},
     {main_ids::load, k::push_button, "Load", {10, 135, 30, 14}},
@@ -44,52 +43,59 @@ constexpr control_template edit_controls[] = {
 
 // The labels of the number fields and of Language have a position only;
 // each is as wide as the room before its field and one text line high.
+// A number field is wide enough for five digits. The site style sits
+// below the output style, like it; the living cutoff year is a number field
+// like its neighbours, below the first column.
 constexpr control_template more_controls[] = {
-    {m::output_style, k::group_box, "Output Style", {5, 3, 197, 23}},
+    {m::output_style, k::group_box, "Output Style", {5, 3, 220, 23}},
     {m::individuals, k::radio_button, "Individuals", {29, 12, 80, 10}, {u::flag, "FAMILY_GROUPS", "0"}},
-    {m::family_group_sheet, k::radio_button, "Family group sheet", {109, 10, 78, 14}, {u::flag, "FAMILY_GROUPS", "1"}},
-    {no_id, k::label, "Files per directory:", {9, 32, 74, 8}},
-    {m::files_per_directory, k::edit, "", {84, 30, 20, 12}, {u::number, "FILES_PER_DIRECTORY"}},
-    {no_id, k::label, "Individuals per file:", {9, 46, 74, 8}},
-    {m::individuals_per_file, k::edit, "", {84, 44, 20, 12}, {u::number, "INDIVIDUALS_PER_FILE"}},
-    {no_id, k::label, "Number of directories:", {9, 60, 74, 8}},
-    {m::number_of_directories, k::edit, "", {84, 59, 20, 12}, {u::number, "NUMBER_OF_DIRECTORIES"}},
-    {no_id, k::label, "Sources per file:", {9, 74, 74, 8}},
-    {m::sources_per_file, k::edit, "", {84, 74, 20, 12}, {u::number, "SOURCES_PER_FILE"}},
-    {no_id, k::label, "Surname index width:", {109, 32, 74, 8}},
-    {m::surname_width, k::edit, "", {184, 30, 20, 12}, {u::number, "SURNAME_WIDTH"}},
-    {no_id, k::label, "Indiv. index width:", {109, 46, 74, 8}},
-    {m::index_width, k::edit, "", {184, 44, 20, 12}, {u::number, "INDEX_WIDTH"}},
-    {no_id, k::label, "Pedigree depth:", {109, 61, 74, 8}},
-    {m::pedigree_depth, k::edit, "", {184, 59, 20, 12}, {u::number, "PEDIGREE_DEPTH"}},
-    {no_id, k::label, "Notes per file:", {109, 75, 74, 8}},
-    {m::notes_per_file, k::edit, "", {184, 74, 20, 12}, {u::number, "NOTES_PER_FILE"}},
-    {m::case_fold_links, k::group_box, "Case fold links", {6, 89, 113, 26}},
-    {m::case_upper, k::radio_button, "Upper", {9, 100, 34, 10}, {u::word, "CASE_FOLD_LINKS", "UPPER"}},
-    {m::case_lower, k::radio_button, "Lower", {48, 100, 35, 10}, {u::word, "CASE_FOLD_LINKS", "LOWER"}},
-    {m::case_none, k::radio_button, "None", {85, 100, 30, 10}, {u::word, "CASE_FOLD_LINKS", "NONE", true}},
-    {no_id, k::label, "Language:", {127, 90, 77, 8}},
-    {m::language, k::edit, "", {126, 100, 78, 15}, {u::text, "LANGUAGE"}},
-    {m::output_index, k::check_box, "Output index", {6, 118, 55, 10}, {u::on_off, "GENERATE_INDEX"}},
-    {m::output_sources, k::check_box, "Output sources", {6, 128, 60, 10}, {u::on_off, "GENERATE_SOURCES"}},
-    {m::output_notes, k::check_box, "Output notes", {6, 138, 55, 10}, {u::on_off, "GENERATE_NOTES"}},
-    {m::output_mustra, k::check_box, "Output MUSTRA", {6, 147, 65, 11}, {u::on_off, "GENERATE_MUSTRA"}},
-    {m::output_individuals, k::check_box, "Output individuals", {78, 118, 70, 10}, {u::on_off, "GENERATE_INDIVIDUALS"}},
-    {m::stable_filenames, k::check_box, "Stable filenames", {78, 128, 65, 10}, {u::on_off, "STABLE_FILENAMES"}},
-    {m::cont_means_break, k::check_box, "CONT means break", {78, 138, 75, 10}, {u::on_off, "CONT_MEANS_BREAK"}},
+    {m::family_group_sheet, k::radio_button, "Family group sheet", {119, 10, 78, 14}, {u::flag, "FAMILY_GROUPS", "1"}},
+    {m::site_style, k::group_box, "Site Style", {5, 27, 220, 23}},
+    {m::classic_style, k::radio_button, "Classic", {29, 36, 80, 10}, {u::default_word, "SITE_STYLE", "classic", true}},
+    {m::modern_style, k::radio_button, "Modern", {119, 36, 78, 10}, {u::default_word, "SITE_STYLE", "modern"}},
+    {no_id, k::label, "Files per directory:", {9, 56, 74, 8}},
+    {m::files_per_directory, k::edit, "", {84, 54, 30, 12}, {u::number, "FILES_PER_DIRECTORY"}},
+    {no_id, k::label, "Individuals per file:", {9, 70, 74, 8}},
+    {m::individuals_per_file, k::edit, "", {84, 68, 30, 12}, {u::number, "INDIVIDUALS_PER_FILE"}},
+    {no_id, k::label, "Number of directories:", {9, 84, 74, 8}},
+    {m::number_of_directories, k::edit, "", {84, 83, 30, 12}, {u::number, "NUMBER_OF_DIRECTORIES"}},
+    {no_id, k::label, "Sources per file:", {9, 98, 74, 8}},
+    {m::sources_per_file, k::edit, "", {84, 98, 30, 12}, {u::number, "SOURCES_PER_FILE"}},
+    {no_id, k::label, "Living cutoff year:", {9, 115, 74, 8}},
+    {m::living_cutoff_year, k::edit, "", {84, 113, 30, 12}, {u::year, "LIVING_CUTOFF_YEAR"}},
+    {no_id, k::label, "Surname index width:", {119, 56, 74, 8}},
+    {m::surname_width, k::edit, "", {194, 54, 30, 12}, {u::number, "SURNAME_WIDTH"}},
+    {no_id, k::label, "Indiv. index width:", {119, 70, 74, 8}},
+    {m::index_width, k::edit, "", {194, 68, 30, 12}, {u::number, "INDEX_WIDTH"}},
+    {no_id, k::label, "Pedigree depth:", {119, 85, 74, 8}},
+    {m::pedigree_depth, k::edit, "", {194, 83, 30, 12}, {u::number, "PEDIGREE_DEPTH"}},
+    {no_id, k::label, "Notes per file:", {119, 99, 74, 8}},
+    {m::notes_per_file, k::edit, "", {194, 98, 30, 12}, {u::number, "NOTES_PER_FILE"}},
+    {m::case_fold_links, k::group_box, "Case fold links", {6, 128, 113, 26}},
+    {m::case_upper, k::radio_button, "Upper", {9, 139, 34, 10}, {u::word, "CASE_FOLD_LINKS", "UPPER"}},
+    {m::case_lower, k::radio_button, "Lower", {48, 139, 35, 10}, {u::word, "CASE_FOLD_LINKS", "LOWER"}},
+    {m::case_none, k::radio_button, "None", {85, 139, 30, 10}, {u::word, "CASE_FOLD_LINKS", "NONE", true}},
+    {no_id, k::label, "Language:", {127, 129, 97, 8}},
+    {m::language, k::edit, "", {126, 139, 98, 15}, {u::text, "LANGUAGE"}},
+    {m::output_index, k::check_box, "Output index", {6, 157, 55, 10}, {u::on_off, "GENERATE_INDEX"}},
+    {m::output_sources, k::check_box, "Output sources", {6, 167, 60, 10}, {u::on_off, "GENERATE_SOURCES"}},
+    {m::output_notes, k::check_box, "Output notes", {6, 177, 55, 10}, {u::on_off, "GENERATE_NOTES"}},
+    {m::output_mustra, k::check_box, "Output MUSTRA", {6, 187, 65, 11}, {u::on_off, "GENERATE_MUSTRA"}},
+    {m::output_individuals, k::check_box, "Output individuals", {78, 157, 70, 10}, {u::on_off, "GENERATE_INDIVIDUALS"}},
+    {m::stable_filenames, k::check_box, "Stable filenames", {78, 167, 65, 10}, {u::on_off, "STABLE_FILENAMES"}},
+    {m::cont_means_break, k::check_box, "CONT means break", {78, 177, 75, 10}, {u::on_off, "CONT_MEANS_BREAK"}},
     {m::upper_case_surnames,
      k::check_box,
      "Upper-case surnames",
-     {78, 147, 83, 10},
+     {78, 187, 83, 10},
      {u::on_off, "UPPER_CASE_SURNAMES"}},
-    {m::ok, k::default_button, "OK", {164, 120, 40, 14}},
-    {cancel_id, k::push_button, "Cancel", {164, 140, 40, 14}},
+    {m::ok, k::default_button, "OK", {184, 159, 40, 14}},
+    {cancel_id, k::push_button, "Cancel", {184, 179, 40, 14}},
 };
 
-constexpr dialog_template main_dialog{
-    "KINFOLIO --  GEDCOM to HTML Translator", dialog_font, 8, 247, 161, main_controls};
-constexpr dialog_template edit_dialog{"KINFOLIO: Edit Options", dialog_font, 8, 259, 151, edit_controls};
-constexpr dialog_template more_dialog{"KINFOLIO: More Options", dialog_font, 8, 210, 162, more_controls};
+constexpr dialog_template main_dialog{"KINFOLIO --  GEDCOM to HTML Translator", 247, 161, main_controls};
+constexpr dialog_template edit_dialog{"KINFOLIO: Edit Options", 259, 151, edit_controls};
+constexpr dialog_template more_dialog{"KINFOLIO: More Options", 230, 201, more_controls};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The three dialogs as data: for each control its id, kind, text and
 // rectangle in dialog units, and the option it edits, plus the dialog's
-// caption, size and font. One builder lays any of them out; the option
+// caption and size. Dialog units come from the desktop's font, so the
+// dialogs grow with it. One builder lays any of them out; the option
 // dialogs show and store the options by the rows alone.
 #pragma once
 
@@ -33,8 +34,14 @@ inline constexpr int no_id = -1;
 enum class option_use : std::uint8_t {
   none,
   number,  // edit field: an unsigned decimal number up to 65535; other texts leave the option
-  text,    // edit field: the option as a string; an empty field removes it
-  word,    // radio button: stores its choice as a string; with none checked the option stays
+  // edit field: as number, but an empty field removes the option, so the
+  // site style's default applies; it shows that default while empty
+  year,
+  text,  // edit field: the option as a string; an empty field removes it
+  word,  // radio button: stores its choice as a string; with none checked the option stays
+  // radio button: as word, but the choice checked for an absent option
+  // adds nothing to a table that lacks it, so the converter's default applies
+  default_word,
   flag,    // radio button: stores its choice, "0" or "1", as an integer; a non-zero value checks "1", any other "0"
   on_off,  // check box: 1 or 0, but a checked box adds no option, so that the converter's default, 1, applies
 };
@@ -56,8 +63,6 @@ struct control_template {
 
 struct dialog_template {
   const char* caption;
-  const char* font_family;
-  int point_size;
   int width;
   int height;
   std::span<const control_template> controls;
@@ -115,6 +120,10 @@ inline constexpr int family_group_sheet = 1040;
 inline constexpr int individuals = 1041;
 inline constexpr int output_style = 1043;
 inline constexpr int case_fold_links = 1044;
+inline constexpr int site_style = 1045;
+inline constexpr int classic_style = 1046;
+inline constexpr int modern_style = 1047;
+inline constexpr int living_cutoff_year = 1048;
 }  // namespace more_ids
 
 const dialog_template& main_dialog_template();   // KF_DIALOG

@@ -3,11 +3,14 @@
 // to act on the modal dialog that a click opens.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -66,11 +69,44 @@ class scripted_services : public ui_services {
 class recording_starter : public converter_starter {
  public:
   start_outcome outcome{true, 0};
-  std::vector<std::vector<std::string>> starts;
-  start_outcome start(const std::vector<std::string>& arguments) override {
-    starts.push_back(arguments);
+  std::vector<converter_launch> starts;
+  std::vector<std::string> options_templates;  // each as it was when the run started
+  start_outcome start(const converter_launch& launch) override {
+    starts.push_back(launch);
+    std::string text;
+    if (std::FILE* f = std::fopen(launch.options_template.c_str(), "rb")) {
+      for (int c; (c = std::getc(f)) != EOF;) text += static_cast<char>(c);
+      std::fclose(f);
+    }
+    options_templates.push_back(text);
     return outcome;
   }
+};
+
+// A click where the user clicks: near the left, on the indicator of a
+// check box or radio button, which answer only there and on their text.
+inline void press(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
+
+// Sets an environment variable for the life of this object.
+class scoped_environment {
+ public:
+  scoped_environment(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~scoped_environment() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
 };
 
 // Runs `act` on the next modal dialog of type T once it is shown, so that a

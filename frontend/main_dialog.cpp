@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 #include "converter_command.h"
+#include "converter_launch.h"
 #include "option_dialogs.h"
 #include "option_files.h"
 
@@ -26,8 +31,10 @@ main_dialog::main_dialog(option_table& table, ui_services& ui, converter_starter
   on(main_ids::go, &main_dialog::go);
 }
 
+// The summary opens at its start, as it is read.
 void main_dialog::refresh_summary() {
   set_field_text(main_ids::summary, table_.options_summary() + additional_options_);
+  field(main_ids::summary)->setCursorPosition(0);
 }
 
 void main_dialog::error(const QString& text) {
@@ -97,21 +104,33 @@ void main_dialog::save() {
 }
 
 void main_dialog::go() {
-  if (file_failure failure = write_options_template(table_, options_template_name)) {
-    error(QString::fromLatin1(failure->c_str()));
-    accept();
-    return;
-  }
+  const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
+  const char* temp_dir = std::getenv("TMPDIR");
+  std::optional<std::string> run_files =
+      make_run_files(run_files_parent(runtime_dir ? std::optional<std::string_view>(runtime_dir) : std::nullopt,
+                                      temp_dir ? std::optional<std::string_view>(temp_dir) : std::nullopt));
   additional_options_ = field_text(main_ids::additional_options);
-  start_outcome outcome = starter_.start(converter_arguments(additional_options_, field_text(main_ids::gedcom_file)));
-  if (!outcome.started) {
+  std::error_code ignored;
+  const std::string current_folder = std::filesystem::current_path(ignored).string();
+  const converter_launch launch = plan_launch(table_, additional_options_, field_text(main_ids::gedcom_file),
+                                              current_folder, run_files.value_or(""));
+  const file_failure failure =
+      run_files ? write_options_template(table_, launch.options_template) : file_failure(template_write_failure);
+  bool started = false;
+  if (failure) {
+    error(QString::fromLatin1(failure->c_str()));
+  } else if (start_outcome outcome = starter_.start(launch); !(started = outcome.started)) {
     QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+    // The sentence, then the system's own words for the number.
     ui_.show_message(owner, QStringLiteral("GEDCOM to HTML Translator"),
-                     QStringLiteral("The application %1 could not be executed (error %2).")
+                     QStringLiteral("The application %1 could not be executed (error %2).\n%3")
                          .arg(QString::fromLatin1(converter_name))
-                         .arg(outcome.error),
+                         .arg(outcome.error)
+                         .arg(QString::fromLocal8Bit(std::strerror(outcome.error))),
                      message_icon::information);
   }
+  // A run that did not start leaves no files behind.
+  if (!started && run_files) std::filesystem::remove_all(*run_files, ignored);
   accept();
 }
 

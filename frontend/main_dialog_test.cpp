@@ -30,10 +30,12 @@ void write_file(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-// One dialog over a fresh table, in a temporary current directory.
+// One dialog over a fresh table, in a temporary current directory, with
+// the runtime directory in it.
 struct main_fixture {
   QTemporaryDir dir;
   QString previous = QDir::currentPath();
+  scoped_environment runtime{"XDG_RUNTIME_DIR", (dir.path() + QStringLiteral("/runtime")).toUtf8()};
   option_table table;
   scripted_services ui;
   recording_starter starter;
@@ -41,8 +43,21 @@ struct main_fixture {
 
   main_fixture() {
     QDir::setCurrent(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral("runtime"));
     dialog = std::make_unique<main_dialog>(table, ui, starter);
     dialog->show();
+  }
+  // The private folders of runs left in the runtime directory.
+  QStringList run_files() const {
+    return QDir(path(QStringLiteral("runtime"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  }
+  // kfo's arguments in the one start so far, the template's path shown as T.
+  std::vector<std::string> arguments() const {
+    if (starter.starts.size() != 1) return {"<started " + std::to_string(starter.starts.size()) + " times>"};
+    std::vector<std::string> shown = starter.starts[0].arguments;
+    for (auto& a : shown)
+      if (a == starter.starts[0].options_template) a = "T";
+    return shown;
   }
   ~main_fixture() { QDir::setCurrent(previous); }
   QString path(const QString& name) const { return dir.filePath(name); }
@@ -146,9 +161,8 @@ class MainDialogTest : public QObject {
     // The GEDCOM field keeps its text, and Go still passes it.
     QCOMPARE(f.text(main_ids::gedcom_file), f.path("family.ged"));
     f.click(main_ids::go);
-    QCOMPARE(f.starter.starts.size(), 1u);
-    QCOMPARE(f.starter.starts[0], (std::vector<std::string>{"-f", "KFOOPTS.TMP", "-D", "LANGUAGE=French",
-                                                            f.path("family.ged").toStdString()}));
+    QCOMPARE(f.arguments(),
+             (std::vector<std::string>{"-f", "T", "-D", "LANGUAGE=French", f.path("family.ged").toStdString()}));
   }
 
   void browse_for_an_options_file_loads_it() {
@@ -250,9 +264,18 @@ class MainDialogTest : public QObject {
     main_fixture f;
     QSignalSpy finished(f.dialog.get(), &QDialog::finished);
     f.click(main_ids::go);
-    QCOMPARE(read_file(f.path("KFOOPTS.TMP")), QByteArray("define set_options {\n}\n"));
-    QCOMPARE(f.starter.starts.size(), 1u);
-    QCOMPARE(f.starter.starts[0], (std::vector<std::string>{"-f", "KFOOPTS.TMP"}));
+    QCOMPARE(f.arguments(), (std::vector<std::string>{"-f", "T"}));
+    QCOMPARE(f.starter.options_templates[0], "define set_options {\n}\n");
+    // Out of the user's way: in a private folder of the runtime directory,
+    // which the launch removes after the run; kfo runs where the front end does.
+    const converter_launch& launch = f.starter.starts[0];
+    QCOMPARE(f.run_files().size(), 1);
+    QCOMPARE(QString::fromStdString(launch.run_files), f.path(QStringLiteral("runtime/") + f.run_files()[0]));
+    QCOMPARE(QString::fromStdString(launch.options_template),
+             QString::fromStdString(launch.run_files) + "/KFOOPTS.TMP");
+    QCOMPARE(QString::fromStdString(launch.run_folder), f.dir.path());
+    QCOMPARE(QString::fromStdString(launch.site_folder), f.path(QStringLiteral("html")));
+    QVERIFY(!QFile::exists(f.path("KFOOPTS.TMP")));
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(finished.size(), 1);
     QVERIFY(!f.dialog->isVisible());
@@ -260,25 +283,30 @@ class MainDialogTest : public QObject {
 
   void go_writes_the_template_and_passes_the_fields() {
     main_fixture f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("genealogy"));
     f.table.set_option("OUTPUT_PROGRAM", std::optional<std::string_view>("C:\\KFO\\A.KFO"));
-    f.type(main_ids::gedcom_file, QStringLiteral("My Family.ged"));
+    f.type(main_ids::gedcom_file, QStringLiteral("genealogy/My Family.ged"));
     f.type(main_ids::additional_options, QStringLiteral(" -D X=\"two words\"  -v"));
     f.ui.answers = {f.path("x.ini")};
     f.click(main_ids::save);                                          // ADDITIONAL_OPTIONS joins the table
     QTest::keyClick(f.field(main_ids::gedcom_file), Qt::Key_Return);  // Enter presses Go
-    QCOMPARE(read_file(f.path("KFOOPTS.TMP")),
-             QByteArray("define set_options {\n"
-                        "\tset OUTPUT_PROGRAM to \"C:\\\\KFO\\\\A.KFO\"\n"
-                        "\tset ADDITIONAL_OPTIONS to \" -D X=\\\"two words\\\"  -v\"\n"
-                        "}\n"));
-    QCOMPARE(f.starter.starts.size(), 1u);
-    QCOMPARE(f.starter.starts[0],
-             (std::vector<std::string>{"-f", "KFOOPTS.TMP", "-D", "X=two words", "-v", "My Family.ged"}));
+    QCOMPARE(f.starter.options_templates.size(), 1u);
+    QCOMPARE(f.starter.options_templates[0],
+             "define set_options {\n"
+             "\tset OUTPUT_PROGRAM to \"C:\\\\KFO\\\\A.KFO\"\n"
+             "\tset ADDITIONAL_OPTIONS to \" -D X=\\\"two words\\\"  -v\"\n"
+             "}\n");
+    QCOMPARE(f.arguments(), (std::vector<std::string>{"-f", "T", "-D", "X=two words", "-v",
+                                                      f.path("genealogy/My Family.ged").toStdString()}));
+    // The site lands beside the GEDCOM file.
+    QCOMPARE(QString::fromStdString(f.starter.starts[0].run_folder), f.path("genealogy"));
+    QCOMPARE(QString::fromStdString(f.starter.starts[0].site_folder), f.path("genealogy/html"));
   }
 
   void go_that_cannot_write_the_template_says_so_and_ends() {
     main_fixture f;
-    QDir(f.dir.path()).mkdir(QStringLiteral("KFOOPTS.TMP"));
+    // Not even root makes a folder in /proc.
+    scoped_environment nowhere("XDG_RUNTIME_DIR", "/proc");
     QSignalSpy finished(f.dialog.get(), &QDialog::finished);
     f.click(main_ids::go);
     QCOMPARE(f.messages(), QStringList{"Error: Unable to write options template"});
@@ -286,40 +314,42 @@ class MainDialogTest : public QObject {
     QCOMPARE(finished.size(), 1);
   }
 
-  void go_whose_start_fails_shows_the_error_number_and_ends() {
+  void go_whose_start_fails_shows_the_error_with_the_systems_words_and_ends() {
     main_fixture f;
-    f.starter.outcome = {false, 13};
+    f.starter.outcome = {false, ENOENT};
     f.click(main_ids::go);
     QCOMPARE(f.ui.messages.size(), 1u);
     QCOMPARE(f.ui.messages[0].title, QStringLiteral("GEDCOM to HTML Translator"));
-    QCOMPARE(f.ui.messages[0].text, QStringLiteral("The application kfo could not be executed (error 13)."));
+    QCOMPARE(f.ui.messages[0].text,
+             QStringLiteral("The application kfo could not be executed (error 2).\nNo such file or directory"));
     QVERIFY(f.ui.messages[0].icon == message_icon::information);
     QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.run_files(), QStringList());  // nothing is left behind
   }
 
   void a_converter_that_cannot_be_found_is_error_2() {
     QTemporaryDir empty;
     desktop_starter starter(empty.path().toStdString(), true);
-    QByteArray path = qgetenv("PATH");
-    qputenv("PATH", empty.path().toUtf8());
-    start_outcome outcome = starter.start({"-f", "KFOOPTS.TMP"});
-    qputenv("PATH", path);
+    scoped_environment path("PATH", empty.path().toUtf8());
+    converter_launch launch;
+    launch.run_files = empty.path().toStdString();
+    start_outcome outcome = starter.start(launch);
     QVERIFY(!outcome.started);
     QCOMPARE(outcome.error, 2);
   }
 
-  void a_converter_the_system_will_not_run_gives_the_systems_error_number() {
-    QTemporaryDir own;
-    QFile converter(own.filePath(QStringLiteral("kfo")));
-    QVERIFY(converter.open(QIODevice::WriteOnly));
-    converter.write("\x01\x02 no program");
-    converter.flush();
-    converter.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    desktop_starter starter(own.path().toStdString(), false);
-    // Still open for writing: the system refuses it as busy.
-    QCOMPARE(starter.start({}).error, ETXTBSY);
-    converter.close();
-    QCOMPARE(starter.start({}).error, ENOEXEC);
+  void the_summary_shows_its_start() {
+    main_fixture f;
+    for (int i = 0; i < 30; ++i) f.table.set_option("OPTION_" + std::to_string(i), i);
+    f.type(main_ids::additional_options, QStringLiteral("-D LAST=1"));
+    f.ui.answers = {f.path("s.ini")};
+    f.click(main_ids::save);
+    f.type(main_ids::options_file, f.path("s.ini"));
+    f.click(main_ids::load);
+    QVERIFY(f.text(main_ids::summary).startsWith(QStringLiteral("-D OPTION_0=0 -D OPTION_1=1 ")));
+    QVERIFY(f.text(main_ids::summary).endsWith(QStringLiteral("-D LAST=1")));
+    // A line edit scrolls to keep its cursor in view: at 0, the start shows.
+    QCOMPARE(f.field(main_ids::summary)->cursorPosition(), 0);
   }
 
   void cancel_and_escape_end_without_writing() {
@@ -334,6 +364,7 @@ class MainDialogTest : public QObject {
       QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
       QVERIFY(f.starter.starts.empty());
       QVERIFY(!QFile::exists(f.path("KFOOPTS.TMP")));
+      QCOMPARE(f.run_files(), QStringList());
     }
   }
 
@@ -342,9 +373,8 @@ class MainDialogTest : public QObject {
     f.field(main_ids::gedcom_file)->setText(QString(1500, QLatin1Char('g')));
     f.field(main_ids::additional_options)->setText(QString(1500, QLatin1Char('a')));
     f.click(main_ids::go);
-    QCOMPARE(f.starter.starts.size(), 1u);
-    QCOMPARE(f.starter.starts[0],
-             (std::vector<std::string>{"-f", "KFOOPTS.TMP", std::string(1023, 'a'), std::string(1023, 'g')}));
+    QCOMPARE(f.arguments(), (std::vector<std::string>{"-f", "T", std::string(1023, 'a'),
+                                                      f.path(QString(1023, QLatin1Char('g'))).toStdString()}));
   }
 
   void text_pasted_with_line_breaks_keeps_its_first_line() {

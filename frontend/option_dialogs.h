@@ -20,8 +20,9 @@ class edit_options_dialog : public built_dialog {
   ui_services& ui_;
 };
 
-// KF_OPTS1: output style, layout numbers, case folding, language and the
-// generation switches.
+// KF_OPTS1: output style, site style, layout numbers, the living cutoff
+// year, case folding, language and the generation switches. The empty year
+// field shows the chosen site style's default.
 class more_options_dialog : public built_dialog {
  public:
   more_options_dialog(option_table& table, QWidget* parent);
@@ -35,5 +36,10 @@ class more_options_dialog : public built_dialog {
 // The text of a number field as an unsigned decimal number from 0 to 65535,
 // or nothing for an empty or non-numeric text.
 std::optional<std::int32_t> unsigned_number(const std::string& text);
+
+// LIVING_CUTOFF_YEAR when it is not set: the classic style presumes nobody
+// living (0, the rule off), the modern style everybody born in the last
+// hundred years.
+int living_cutoff_default(bool modern_style, int current_year);
 
 }  // namespace kinfolio

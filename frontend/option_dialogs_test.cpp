@@ -2,6 +2,8 @@
 #include "option_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -15,7 +17,7 @@ namespace {
 
 std::optional<std::string_view> text(const char* s) { return std::string_view(s); }
 
-void click(built_dialog& d, int id) { QTest::mouseClick(d.button(id), Qt::LeftButton); }
+void click(built_dialog& d, int id) { press(d.button(id)); }
 
 void type(built_dialog& d, int id, const QString& s) {
   d.field(id)->clear();
@@ -62,6 +64,7 @@ QAbstractButton* button_with_text(built_dialog& d, const char* text) {
 
 const std::initializer_list<int> case_ids = {more_ids::case_upper, more_ids::case_lower, more_ids::case_none};
 const std::initializer_list<int> style_ids = {more_ids::individuals, more_ids::family_group_sheet};
+const std::initializer_list<int> site_ids = {more_ids::classic_style, more_ids::modern_style};
 
 }  // namespace
 
@@ -99,7 +102,8 @@ class OptionDialogsTest : public QObject {
     d.show();
     click(d, edit_ids::browse);
     QCOMPARE(ui.asked.size(), 1u);
-    QCOMPARE(ui.asked[0].filters, (QStringList{"Output programs (*.KFO)|*.kfo", "All files (*.*)|*.*"}));
+    // The example programs, and what kfo -t writes, are .tpl files.
+    QCOMPARE(ui.asked[0].filters, (QStringList{"Output programs (*.KFO, *.TPL)|*.kfo *.tpl", "All files (*.*)|*.*"}));
     QCOMPARE(d.field(edit_ids::output_program)->text(), QStringLiteral("/tmp/new program.kfo"));
     type(d, edit_ids::destination, QStringLiteral("elsewhere"));
     QTest::keyClick(d.field(edit_ids::destination), Qt::Key_Escape);
@@ -282,6 +286,7 @@ class OptionDialogsTest : public QObject {
         {"Indiv. index width:", "INDEX_WIDTH"},
         {"Pedigree depth:", "PEDIGREE_DEPTH"},
         {"Notes per file:", "NOTES_PER_FILE"},
+        {"Living cutoff year:", "LIVING_CUTOFF_YEAR"},
     };
     const std::pair<const char*, const char*> switches[] = {
         {"Output index", "GENERATE_INDEX"},
@@ -305,16 +310,143 @@ class OptionDialogsTest : public QObject {
     for (auto [text, option] : switches) {
       QAbstractButton* box = button_with_text(more, text);
       QVERIFY2(box && box->isChecked(), text);
-      QTest::mouseClick(box, Qt::LeftButton);
+      press(box);
     }
-    QTest::mouseClick(button_with_text(more, "Family group sheet"), Qt::LeftButton);
-    QTest::mouseClick(button_with_text(more, "Lower"), Qt::LeftButton);
+    press(button_with_text(more, "Family group sheet"));
+    press(button_with_text(more, "Lower"));
+    press(button_with_text(more, "Modern"));
     QTest::mouseClick(button_with_text(more, "OK"), Qt::LeftButton);
     typed = 1;
     for (auto [label, option] : numbers) QCOMPARE(table.get_integer(option), typed++);
     QCOMPARE(table.get_string("LANGUAGE"), "Dutch");
     for (auto [text, option] : switches) QCOMPARE(table.get_integer(option), 0);
     QCOMPARE(table.get_integer("FAMILY_GROUPS"), 1);
+    QCOMPARE(table.get_string("CASE_FOLD_LINKS"), "LOWER");
+    QCOMPARE(table.get_string("SITE_STYLE"), "modern");
+  }
+
+  void site_style_and_living_cutoff_year_show_and_store() {
+    struct example {
+      const char* what;
+      std::optional<std::string> style;  // SITE_STYLE in the table
+      std::optional<std::int32_t> year;  // LIVING_CUTOFF_YEAR in the table
+      int click;                         // a style button clicked, or 0
+      QString typed;                     // the year field's text at OK
+      QList<int> shown;                  // the style checked on opening
+      QString shown_year;
+      QString placeholder;  // the year field's placeholder at OK
+      std::optional<std::string> stored_style;
+      std::optional<std::int32_t> stored_year;
+    };
+    const QString modern_default = QString::number(QDate::currentDate().year() - 100);
+    const example examples[] = {
+        // Classic and an empty year add nothing: the converter's defaults apply.
+        {"empty table", {}, {}, 0, "", {more_ids::classic_style}, "", "0", {}, {}},
+        {"modern chosen",
+         {},
+         {},
+         more_ids::modern_style,
+         "",
+         {more_ids::classic_style},
+         "",
+         modern_default,
+         "modern",
+         {}},
+        {"a year typed", {}, {}, 0, "1920", {more_ids::classic_style}, "", "0", {}, 1920},
+        {"0 is a year too",
+         {},
+         {},
+         more_ids::modern_style,
+         "0",
+         {more_ids::classic_style},
+         "",
+         modern_default,
+         "modern",
+         0},
+        {"set, kept", "modern", 1930, 0, "1930", {more_ids::modern_style}, "1930", modern_default, "modern", 1930},
+        {"classic chosen again is stored",
+         "modern",
+         {},
+         more_ids::classic_style,
+         "",
+         {more_ids::modern_style},
+         "",
+         "0",
+         "classic",
+         {}},
+        {"an emptied year goes", "classic", 1930, 0, "", {more_ids::classic_style}, "1930", "0", "classic", {}},
+        {"a non-number leaves it", {}, 1930, 0, "19x", {more_ids::classic_style}, "1930", "0", {}, 1930},
+        {"an unknown style checks neither", "fancy", {}, 0, "", {}, "", "0", "fancy", {}},
+    };
+    for (const auto& e : examples) {
+      option_table table;
+      if (e.style) table.set_option("SITE_STYLE", std::optional<std::string_view>(*e.style));
+      if (e.year) table.set_option("LIVING_CUTOFF_YEAR", *e.year);
+      more_options_dialog d(table, nullptr);
+      d.show();
+      QVERIFY2(checked(d, site_ids) == e.shown, e.what);
+      QVERIFY2(d.field(more_ids::living_cutoff_year)->text() == e.shown_year, e.what);
+      if (e.click) click(d, e.click);
+      type(d, more_ids::living_cutoff_year, e.typed);
+      QVERIFY2(d.field(more_ids::living_cutoff_year)->placeholderText() == e.placeholder, e.what);
+      click(d, more_ids::ok);
+      QVERIFY2(table.get_string("SITE_STYLE") == e.stored_style, e.what);
+      QVERIFY2(table.get_integer("LIVING_CUTOFF_YEAR") == e.stored_year, e.what);
+    }
+    // A year loaded as a string shows, and OK makes it a number.
+    option_table table;
+    table.set_option("LIVING_CUTOFF_YEAR", text("1925"));
+    more_options_dialog d(table, nullptr);
+    QCOMPARE(d.field(more_ids::living_cutoff_year)->text(), QStringLiteral("1925"));
+    click(d, more_ids::ok);
+    QCOMPARE(table.get_integer("LIVING_CUTOFF_YEAR"), 1925);
+  }
+
+  void the_styles_defaults_for_the_living_cutoff_year() {
+    QCOMPARE(living_cutoff_default(false, 2026), 0);
+    QCOMPARE(living_cutoff_default(true, 2026), 1926);
+    QCOMPARE(living_cutoff_default(true, 2100), 2000);
+  }
+
+  // The arrow keys choose within a group, round from the last button to the
+  // first; Tab enters a group at its chosen button.
+  void radio_groups_follow_the_desktops_keys() {
+    option_table table;
+    more_options_dialog d(table, nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.button(more_ids::individuals)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(checked(d, style_ids), QList<int>{more_ids::family_group_sheet});
+    QCOMPARE(QApplication::focusWidget(), d.button(more_ids::family_group_sheet));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // round to the first
+    QCOMPARE(checked(d, style_ids), QList<int>{more_ids::individuals});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(checked(d, style_ids), QList<int>{more_ids::family_group_sheet});
+    QCOMPARE(checked(d, site_ids), QList<int>{more_ids::classic_style});  // the other groups stay
+
+    // None is chosen in Case fold links: Tab from the field before the
+    // group lands on None, not on Upper, and Left chooses Lower.
+    d.field(more_ids::notes_per_file)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.button(more_ids::case_none));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(checked(d, case_ids), QList<int>{more_ids::case_lower});
+    // Back into the group with Shift+Tab from the field after it: Lower.
+    d.field(more_ids::language)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), d.button(more_ids::case_lower));
+    // With no button chosen, Tab enters at the first.
+    table.set_option("CASE_FOLD_LINKS", text("odd"));
+    more_options_dialog odd(table, nullptr);
+    odd.show();
+    QVERIFY(QTest::qWaitForWindowActive(&odd));
+    odd.field(more_ids::notes_per_file)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), odd.button(more_ids::case_upper));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(checked(odd, case_ids), QList<int>{more_ids::case_lower});
+    click(odd, more_ids::ok);
     QCOMPARE(table.get_string("CASE_FOLD_LINKS"), "LOWER");
   }
 
@@ -323,6 +455,8 @@ class OptionDialogsTest : public QObject {
     more_options_dialog d(table, nullptr);
     d.show();
     type(d, more_ids::index_width, QStringLiteral("30"));
+    type(d, more_ids::living_cutoff_year, QStringLiteral("1920"));
+    click(d, more_ids::modern_style);
     click(d, more_ids::output_index);
     click(d, cancel_id);
     QCOMPARE(d.result(), int(QDialog::Rejected));

@@ -27,6 +27,7 @@ std::optional<QString> run_file_dialog(QWidget* parent, const std::vector<file_f
   if (save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(default_suffix(filters));
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -37,10 +38,24 @@ std::optional<QString> run_file_dialog(QWidget* parent, const std::vector<file_f
     dialog.selectFile(initial.fileName());
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  // The desktop's own dialog may leave the suffix to the program.
+  const QString chosen = dialog.selectedFiles().constFirst();
+  return save ? with_default_suffix(chosen, filters) : chosen;
 }
 
 }  // namespace
+
+QString default_suffix(const std::vector<file_filter>& filters) {
+  if (filters.empty() || !filters.front().pattern.startsWith(QLatin1String("*."))) return QString();
+  QString suffix = filters.front().pattern.mid(2).section(QLatin1Char(' '), 0, 0);
+  return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+}
+
+QString with_default_suffix(const QString& path, const std::vector<file_filter>& filters) {
+  const QString suffix = default_suffix(filters);
+  if (suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+  return path + QLatin1Char('.') + suffix;
+}
 
 std::optional<QString> desktop_services::open_file(QWidget* parent, const std::vector<file_filter>& filters,
                                                    const QString& initial_name) {
@@ -69,7 +84,8 @@ std::vector<file_filter> options_file_filters() {
 }
 
 std::vector<file_filter> output_program_filters() {
-  return {{QStringLiteral("Output programs (*.KFO)"), QStringLiteral("*.kfo")},
+  // The example programs and kfo -t write .tpl files.
+  return {{QStringLiteral("Output programs (*.KFO, *.TPL)"), QStringLiteral("*.kfo *.tpl")},
           {QStringLiteral("All files (*.*)"), QStringLiteral("*.*")}};
 }
 

@@ -12,7 +12,7 @@ namespace kinfolio {
 
 struct file_filter {
   QString description;  // as the user sees it
-  QString pattern;      // the files it shows
+  QString pattern;      // the files it shows: patterns separated by blanks
 };
 
 enum class message_icon { none, information };
@@ -37,6 +37,11 @@ class desktop_services : public ui_services {
                                    const QString& initial_name) override;
   void show_message(QWidget* parent, const QString& title, const QString& text, message_icon icon) override;
 };
+
+// A saved file takes the extension of the first filter when its name has
+// none ("opts" becomes "opts.ini"), so that the filter shows it again.
+QString default_suffix(const std::vector<file_filter>& filters);
+QString with_default_suffix(const QString& path, const std::vector<file_filter>& filters);
 
 // The filter lists of the file dialogs.
 std::vector<file_filter> gedcom_filters();

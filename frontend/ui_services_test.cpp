@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,38 @@ class UiServicesTest : public QObject {
     QCOMPARE(ui.save_file(nullptr, options_file_filters(), dir.filePath(QStringLiteral("x.ini"))), std::nullopt);
     QVERIFY(cancel.acted());
     QCOMPARE(mode, QFileDialog::AcceptSave);
+  }
+
+  void a_saved_name_without_extension_takes_the_filters() {
+    QTemporaryDir dir;
+    desktop_services ui;
+    on_modal<QFileDialog> act([&](QFileDialog& d) {
+      auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(QStringLiteral("my options"));
+      static_cast<QDialog&>(d).accept();
+    });
+    std::optional<QString> chosen =
+        ui.save_file(nullptr, options_file_filters(), dir.filePath(QStringLiteral("x.ini")));
+    QVERIFY(act.acted());
+    QCOMPARE(chosen, dir.filePath(QStringLiteral("my options.ini")));
+
+    struct example {
+      const char* path;
+      std::vector<file_filter> filters;
+      const char* result;
+    };
+    const example examples[] = {
+        {"/a/opts", options_file_filters(), "/a/opts.ini"},
+        {"/a/opts.INI", options_file_filters(), "/a/opts.INI"},
+        {"/a/opts.txt", options_file_filters(), "/a/opts.txt"},
+        {"/a.b/opts", options_file_filters(), "/a.b/opts.ini"},
+        {"/a/prog", output_program_filters(), "/a/prog.kfo"},
+        {"/a/any", {{"All files (*.*)", "*.*"}}, "/a/any"},
+        {"/a/any", {}, "/a/any"},
+    };
+    for (const auto& e : examples)
+      QCOMPARE(with_default_suffix(QString::fromLatin1(e.path), e.filters), QString::fromLatin1(e.result));
   }
 
   void message_boxes_carry_title_text_and_icon() {
