@@ -73,12 +73,12 @@ std::vector<std::string> files_below(const fs::path& root) {
   return names;
 }
 
-class golden : public ::testing::TestWithParam<std::string> {};
+class Golden : public ::testing::TestWithParam<std::string> {};
 
 // 2001-09-09 01:46:40 UTC.
 constexpr const char* moment_of_every_run = "1000000000";
 
-TEST_P(golden, run_leaves_the_expected_files) {
+TEST_P(Golden, RunLeavesTheExpectedFiles) {
   ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", moment_of_every_run, 1), 0);
   const fs::path folder = golden_root / GetParam();
   const fs::path expected = folder / "expected";
@@ -117,7 +117,7 @@ TEST_P(golden, run_leaves_the_expected_files) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, golden, ::testing::ValuesIn(case_names()), [](const auto& test_case) {
+INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(case_names()), [](const auto& test_case) {
   std::string name = test_case.param;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -8,7 +8,7 @@
 namespace kfo {
 namespace {
 
-TEST(arena, copies_are_terminated_and_the_empty_text_is_shared) {
+TEST(Arena, CopiesAreTerminatedAndTheEmptyTextIsShared) {
   arena memory;
   const char* a = memory.copy("abc");
   const char* b = memory.copy(std::string_view("defgh", 2));
@@ -18,7 +18,7 @@ TEST(arena, copies_are_terminated_and_the_empty_text_is_shared) {
   EXPECT_EQ(memory.used(), 7u);
 }
 
-TEST(arena, objects_are_zero_and_aligned) {
+TEST(Arena, ObjectsAreZeroAndAligned) {
   struct wide {
     std::int64_t number;
     const char* pointer;
@@ -35,7 +35,7 @@ TEST(arena, objects_are_zero_and_aligned) {
   }
 }
 
-TEST(arena, append_grows_the_newest_string_in_place) {
+TEST(Arena, AppendGrowsTheNewestStringInPlace) {
   arena memory;
   const char* text = memory.copy("ab");
   const char* grown = memory.append(text, 2, "cd");
@@ -44,7 +44,7 @@ TEST(arena, append_grows_the_newest_string_in_place) {
   EXPECT_EQ(memory.used(), 5u);
 }
 
-TEST(arena, append_moves_a_string_that_is_no_longer_the_newest) {
+TEST(Arena, AppendMovesAStringThatIsNoLongerTheNewest) {
   arena memory;
   const char* text = memory.copy("ab");
   const char* other = memory.copy("xy");
@@ -58,7 +58,7 @@ TEST(arena, append_moves_a_string_that_is_no_longer_the_newest) {
   EXPECT_STREQ(grown, "abcde");
 }
 
-TEST(arena, append_to_the_shared_empty_text_makes_a_copy) {
+TEST(Arena, AppendToTheSharedEmptyTextMakesACopy) {
   arena memory;
   const char* empty = memory.copy("");
   const char* grown = memory.append(empty, 0, "x");
@@ -66,7 +66,7 @@ TEST(arena, append_to_the_shared_empty_text_makes_a_copy) {
   EXPECT_STREQ(empty, "");
 }
 
-TEST(arena, strings_larger_than_a_block) {
+TEST(Arena, StringsLargerThanABlock) {
   arena memory;
   std::string big(3 << 20, 'q');
   const char* text = memory.copy(big);

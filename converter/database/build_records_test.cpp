@@ -16,7 +16,7 @@ std::string records(int count) {
 
 // One line per record here, so the reader's own progress lines fall
 // just before ours.
-TEST_F(database_test, progress_every_thousand_records_of_a_file) {
+TEST_F(DatabaseTest, ProgressEveryThousandRecordsOfAFile) {
   // Records of every tag count, the skipped ones too.
   std::string text;
   for (int i = 0; i < 2500; ++i) text += i % 5 == 0 ? "0 @X@ _PLAC\n" : i % 5 == 1 ? "0 TRLR\n" : "0 INDI\n";
@@ -27,7 +27,7 @@ TEST_F(database_test, progress_every_thousand_records_of_a_file) {
   EXPECT_EQ(db.individual_count, 1500);
 }
 
-TEST_F(database_test, progress_count_starts_again_with_each_file) {
+TEST_F(DatabaseTest, ProgressCountStartsAgainWithEachFile) {
   read(records(1500), "one.ged");
   read(records(600), "two.ged");
   // The reader counts lines across files; records are counted per file.
@@ -35,7 +35,7 @@ TEST_F(database_test, progress_count_starts_again_with_each_file) {
   EXPECT_EQ(db.individual_count, 2100);
 }
 
-TEST_F(database_test, second_file_continues_the_chains_and_counts) {
+TEST_F(DatabaseTest, SecondFileContinuesTheChainsAndCounts) {
   read("0 @I1@ INDI\n0 @F1@ FAM\n0 @S1@ SOUR\n0 @N1@ NOTE\n", "one.ged");
   read("0 @I2@ INDI\n0 @F2@ FAM\n0 @S2@ SOUR\n0 @N2@ NOTE\n0 @R1@ REPO\n", "two.ged");
   resolve_links(db);
@@ -56,7 +56,7 @@ repository "R1"
 )");
 }
 
-TEST_F(database_test, records_after_a_file_without_them_are_counted) {
+TEST_F(DatabaseTest, RecordsAfterAFileWithoutThemAreCounted) {
   read("0 HEAD\n1 CHAR ASCII\n0 TRLR\n");
   EXPECT_EQ(db.individual_count, 0);
   read("0 INDI\n0 FAM\n");
@@ -67,7 +67,7 @@ TEST_F(database_test, records_after_a_file_without_them_are_counted) {
 // Citations and notes may nest inside each other without end; thirty
 // thousand levels must neither overflow the stack nor lose the records
 // that follow.
-TEST_F(database_test, structures_nested_thirty_thousand_deep) {
+TEST_F(DatabaseTest, StructuresNestedThirtyThousandDeep) {
   std::string text = "0 @I1@ INDI\n";
   constexpr int depth = 30000;
   for (int level = 1; level <= depth; ++level)
@@ -91,7 +91,7 @@ TEST_F(database_test, structures_nested_thirty_thousand_deep) {
   EXPECT_EQ(dump.find("s201"), std::string::npos);
 }
 
-TEST_F(database_test, every_too_deep_line_is_reported_once_with_its_subtree) {
+TEST_F(DatabaseTest, EveryTooDeepLineIsReportedOnceWithItsSubtree) {
   std::string text = "0 @I1@ INDI\n";
   for (int level = 1; level <= max_nesting_level; ++level)
     text += std::to_string(level) + (level % 2 == 1 ? " SOUR s\n" : " NOTE n\n");

@@ -23,7 +23,7 @@
 
 namespace kfo {
 
-class database_test : public ::testing::Test {
+class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_options_.emplace();
@@ -71,7 +71,7 @@ struct dump_case {
 };
 
 // The fixture of parameterized dump tests.
-class dump_test : public database_test, public ::testing::WithParamInterface<dump_case> {
+class dump_test : public DatabaseTest, public ::testing::WithParamInterface<dump_case> {
  protected:
   void check() {
     EXPECT_EQ(build(GetParam().gedcom), GetParam().dump);

@@ -150,13 +150,13 @@ individual "I1"
      "Date missing or uninterpretable ('INT 1900 guess') at GEDCOM line 3\n"},
 };
 
-class event_builders : public dump_test {};
+class EventBuilders : public dump_test {};
 
-TEST_P(event_builders, builds_the_structures) { check(); }
+TEST_P(EventBuilders, BuildsTheStructures) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, event_builders, ::testing::ValuesIn(event_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, EventBuilders, ::testing::ValuesIn(event_cases), dump_case_name);
 
-TEST_F(database_test, every_rejected_date_goes_to_the_error_file) {
+TEST_F(DatabaseTest, EveryRejectedDateGoesToTheErrorFile) {
   build("0 @I1@ INDI\n1 BIRT\n2 DATE x\n1 DEAT\n2 DATE y\n1 BURI\n2 DATE z\n");
   EXPECT_EQ(console,
             "Date missing or uninterpretable ('x') at GEDCOM line 3\n"
@@ -168,7 +168,7 @@ TEST_F(database_test, every_rejected_date_goes_to_the_error_file) {
 }
 
 // Equal date values are parsed once, but every line is its own report.
-TEST_F(database_test, a_repeated_rejected_date_is_reported_for_every_line) {
+TEST_F(DatabaseTest, ARepeatedRejectedDateIsReportedForEveryLine) {
   EXPECT_EQ(build("0 @I1@ INDI\n1 BIRT\n2 DATE x\n1 DEAT\n2 DATE x\n1 CHAN\n2 DATE x\n"),
             R"(counts individuals=1 families=0 sources=0 notes=0 serial=0
 individual "I1"

@@ -110,11 +110,11 @@ family "F1"
      "Undefined cross-reference ID: 'X1' at GEDCOM line 2\n"},
 };
 
-class family_builder : public dump_test {};
+class FamilyBuilder : public dump_test {};
 
-TEST_P(family_builder, builds_the_record) { check(); }
+TEST_P(FamilyBuilder, BuildsTheRecord) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, family_builder, ::testing::ValuesIn(family_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, FamilyBuilder, ::testing::ValuesIn(family_cases), dump_case_name);
 
 }  // namespace
 }  // namespace kfo

@@ -177,7 +177,7 @@ source "S1" serial=1
 )"},
 };
 
-class GedcomSevenHeader : public database_test {};
+class GedcomSevenHeader : public DatabaseTest {};
 
 // Looking for continuations reads the line after a value early; the line
 // after CHAR must still come through the filter that CHAR chooses.

@@ -282,11 +282,11 @@ individual "I1"
      "Missing/incorrect cross-reference ID in 'FAMS' at GEDCOM line 3\n"},
 };
 
-class individual_builder : public dump_test {};
+class IndividualBuilder : public dump_test {};
 
-TEST_P(individual_builder, builds_the_record) { check(); }
+TEST_P(IndividualBuilder, BuildsTheRecord) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, individual_builder, ::testing::ValuesIn(individual_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, IndividualBuilder, ::testing::ValuesIn(individual_cases), dump_case_name);
 
 }  // namespace
 }  // namespace kfo

@@ -41,9 +41,9 @@ const cutoff_case cutoff_cases[] = {
 
 void PrintTo(const cutoff_case& c, std::ostream* out) { *out << c.name; }
 
-class living_cutoff : public database_test, public ::testing::WithParamInterface<cutoff_case> {};
+class LivingCutoff : public DatabaseTest, public ::testing::WithParamInterface<cutoff_case> {};
 
-TEST_P(living_cutoff, presumes_living) {
+TEST_P(LivingCutoff, PresumesLiving) {
   const cutoff_case& c = GetParam();
   options().living_cutoff_year = static_cast<std::int16_t>(c.cutoff_year);
   options().living_ignore_death = static_cast<std::int16_t>(c.ignore_death);
@@ -62,10 +62,10 @@ TEST_P(living_cutoff, presumes_living) {
   EXPECT_EQ(find_tag_cell(person.groups, TAG_NOTE), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, living_cutoff, ::testing::ValuesIn(cutoff_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, LivingCutoff, ::testing::ValuesIn(cutoff_cases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
-TEST_F(database_test, generated_note_takes_the_next_serial_and_the_living_note_text) {
+TEST_F(DatabaseTest, GeneratedNoteTakesTheNextSerialAndTheLivingNoteText) {
   options().living_cutoff_year = 1920;
   options().living_note = "Details withheld.";
   EXPECT_EQ(build("0 @I1@ INDI\n1 SOUR s\n1 BIRT\n2 DATE 1930\n0 @I2@ INDI\n1 SOUR t\n"),
@@ -147,13 +147,13 @@ note "N1" serial=1
 )"},
 };
 
-class living_mark : public dump_test {};
+class LivingMark : public dump_test {};
 
-TEST_P(living_mark, marks) { check(); }
+TEST_P(LivingMark, Marks) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, living_mark, ::testing::ValuesIn(explicit_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, LivingMark, ::testing::ValuesIn(explicit_cases), dump_case_name);
 
-TEST_F(database_test, an_explicit_mark_stops_the_cutoff_rule) {
+TEST_F(DatabaseTest, AnExplicitMarkStopsTheCutoffRule) {
   options().living_cutoff_year = 1920;
   read("0 @I1@ INDI\n1 BIRT\n2 DATE 1930\n1 NOTE !LIVING\n");
   const individual_record& person = *db.individuals.first;
@@ -164,7 +164,7 @@ TEST_F(database_test, an_explicit_mark_stops_the_cutoff_rule) {
 
 // Who counts as shown with details though perhaps alive: the birth reading
 // of the cutoff rule, with any death or burial, dated or not, as a death.
-TEST_F(database_test, unmarked_persons_born_since_a_year_without_any_death) {
+TEST_F(DatabaseTest, UnmarkedPersonsBornSinceAYearWithoutAnyDeath) {
   read(
       "0 @A@ INDI\n1 BIRT\n2 DATE 1930\n"                  // counted
       "0 @B@ INDI\n1 BIRT\n2 DATE 1926\n"                  // counted: the year itself
@@ -202,7 +202,7 @@ const restriction_case restriction_cases[] = {
     {"RESN under an event", "1 BIRT\n2 RESN privacy\n", false},
 };
 
-class LivingRestriction : public database_test, public ::testing::WithParamInterface<restriction_case> {};
+class LivingRestriction : public DatabaseTest, public ::testing::WithParamInterface<restriction_case> {};
 
 TEST_P(LivingRestriction, WithholdsThePersonWithTheLivingNote) {
   const restriction_case& c = GetParam();
@@ -230,7 +230,7 @@ std::string restriction_case_name(const ::testing::TestParamInfo<restriction_cas
 
 INSTANTIATE_TEST_SUITE_P(Notices, LivingRestriction, ::testing::ValuesIn(restriction_cases), restriction_case_name);
 
-TEST_F(database_test, AnInlineLivingNoteStaysTheMarkOfARestrictedPerson) {
+TEST_F(DatabaseTest, AnInlineLivingNoteStaysTheMarkOfARestrictedPerson) {
   read("0 @I1@ INDI\n1 RESN confidential\n1 NOTE !LIVING since 1990\n");
   const individual_record& person = *db.individuals.first;
   ASSERT_NE(person.living, nullptr);

@@ -35,9 +35,9 @@ const name_case name_cases[] = {
 
 void PrintTo(const name_case& c, std::ostream* out) { *out << c.test_name; }
 
-class name_builder : public database_test, public ::testing::WithParamInterface<name_case> {};
+class NameBuilder : public DatabaseTest, public ::testing::WithParamInterface<name_case> {};
 
-TEST_P(name_builder, finds_the_surname) {
+TEST_P(NameBuilder, FindsTheSurname) {
   const name_case& c = GetParam();
   options().upper_case_surnames = c.upper_case_surnames ? 1 : 0;
   read("0 @I1@ INDI\n1 NAME " + c.value + "\n");
@@ -49,10 +49,10 @@ TEST_P(name_builder, finds_the_surname) {
   EXPECT_EQ(std::string(name->surname), c.surname);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, name_builder, ::testing::ValuesIn(name_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, NameBuilder, ::testing::ValuesIn(name_cases),
                          [](const auto& test_case) { return std::string(test_case.param.test_name); });
 
-TEST_F(database_test, name_notes_citations_and_pieces_hang_from_the_name) {
+TEST_F(DatabaseTest, NameNotesCitationsAndPiecesHangFromTheName) {
   EXPECT_EQ(build("0 @I1@ INDI\n1 NAME A /B/\n2 NOTE n\n2 SOUR s\n2 GIVN A\n2 SURN B\n2 NICK Al\n2 _AKA x\n"),
             R"(counts individuals=1 families=0 sources=0 notes=0 serial=2
 individual "I1"

@@ -332,13 +332,13 @@ header character_set="ASCII"
 )"},
 };
 
-class record_builders : public dump_test {};
+class RecordBuilders : public dump_test {};
 
-TEST_P(record_builders, builds_the_records) { check(); }
+TEST_P(RecordBuilders, BuildsTheRecords) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, record_builders, ::testing::ValuesIn(record_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, RecordBuilders, ::testing::ValuesIn(record_cases), dump_case_name);
 
-TEST_F(database_test, header_char_lines_go_through_the_character_set_assignment) {
+TEST_F(DatabaseTest, HeaderCharLinesGoThroughTheCharacterSetAssignment) {
   std::vector<std::string> assigned;
   read("0 HEAD\n1 CHAR ANSEL\n1 CHAR IBMPC\n", "test.ged",
        [&](std::string_view value) { assigned.emplace_back(value); });
@@ -346,13 +346,13 @@ TEST_F(database_test, header_char_lines_go_through_the_character_set_assignment)
   EXPECT_STREQ(db.header.character_set, "IBMPC");
 }
 
-TEST_F(database_test, without_the_template_language_the_first_char_line_chooses_the_filter) {
+TEST_F(DatabaseTest, WithoutTheTemplateLanguageTheFirstCharLineChoosesTheFilter) {
   read("0 HEAD\n1 CHAR ANSEL\n1 CHAR IBMPC\n");
   EXPECT_EQ(options().input_filter, input_filter_kind::ansel);
   EXPECT_TRUE(options().character_set_locked);
 }
 
-TEST_F(database_test, sources_and_notes_are_numbered_across_files) {
+TEST_F(DatabaseTest, SourcesAndNotesAreNumberedAcrossFiles) {
   read("0 @S1@ SOUR\n0 @N1@ NOTE\n0 @S2@ SOUR\n", "one.ged");
   read("0 @S3@ SOUR\n0 @N2@ NOTE\n", "two.ged");
   std::vector<int> source_serials;

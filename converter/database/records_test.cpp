@@ -13,7 +13,7 @@ std::vector<const tag_group*> cells_of(const tag_group* groups) {
   return cells;
 }
 
-TEST(tag_groups, cells_stand_in_order_of_first_use_one_per_key) {
+TEST(TagGroups, CellsStandInOrderOfFirstUseOnePerKey) {
   arena memory;
   tag_group* groups = nullptr;
   tag_group* sources = tag_cell(memory, groups, TAG_SOUR, KIND_SOURCE_CITATION);
@@ -29,7 +29,7 @@ TEST(tag_groups, cells_stand_in_order_of_first_use_one_per_key) {
   EXPECT_EQ(events->item_kind, KIND_EVENT);
 }
 
-TEST(tag_groups, finds_never_create_and_keep_tags_apart_from_categories) {
+TEST(TagGroups, FindsNeverCreateAndKeepTagsApartFromCategories) {
   arena memory;
   tag_group* groups = nullptr;
   EXPECT_EQ(find_tag_cell(groups, TAG_NOTE), nullptr);
@@ -42,7 +42,7 @@ TEST(tag_groups, finds_never_create_and_keep_tags_apart_from_categories) {
   EXPECT_EQ(cells_of(groups).size(), 1u);
 }
 
-TEST(tag_groups, items_keep_their_order_and_the_last_one) {
+TEST(TagGroups, ItemsKeepTheirOrderAndTheLastOne) {
   arena memory;
   tag_group* groups = nullptr;
   tag_group* cell = tag_cell(memory, groups, TAG_RIN, KIND_ATTRIBUTE);
@@ -57,7 +57,7 @@ TEST(tag_groups, items_keep_their_order_and_the_last_one) {
   EXPECT_EQ(walked, items);
 }
 
-TEST(record_chains, append_in_order) {
+TEST(RecordChains, AppendInOrder) {
   record_chain<family_record> chain;
   family_record a{}, b{}, c{};
   chain.append(&a);
@@ -70,7 +70,7 @@ TEST(record_chains, append_in_order) {
   EXPECT_EQ(chain.last, &c);
 }
 
-TEST(shared_empty_record, one_per_kind_all_absent) {
+TEST(SharedEmptyRecord, OnePerKindAllAbsent) {
   const std::int16_t kinds[] = {KIND_INDIVIDUAL, KIND_FAMILY,     KIND_NOTE,  KIND_SOURCE,
                                 KIND_SUBMITTER,  KIND_REPOSITORY, KIND_OBJECT};
   for (std::int16_t kind : kinds) {
@@ -88,7 +88,7 @@ TEST(shared_empty_record, one_per_kind_all_absent) {
   EXPECT_FALSE(is_shared_empty_record(&real));
 }
 
-TEST(structure_serials, start_at_one_and_wrap_at_32_bits) {
+TEST(StructureSerials, StartAtOneAndWrapAt32Bits) {
   database db;
   EXPECT_EQ(db.next_structure_serial(), 1);
   EXPECT_EQ(db.next_structure_serial(), 2);

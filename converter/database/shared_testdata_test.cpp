@@ -28,11 +28,11 @@ const shared_file shared_files[] = {
     {"gedcom4j/issue102_99levels.ged", 0, 0},  // deep nesting
 };
 
-class shared_testdata : public database_test, public ::testing::WithParamInterface<shared_file> {};
+class SharedTestdata : public DatabaseTest, public ::testing::WithParamInterface<shared_file> {};
 
 void PrintTo(const shared_file& f, std::ostream* out) { *out << f.path; }
 
-TEST_P(shared_testdata, reads_the_whole_file) {
+TEST_P(SharedTestdata, ReadsTheWholeFile) {
   std::filesystem::path path = std::filesystem::path(KFO_SHARED_TESTDATA) / GetParam().path;
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no shared test data at " << path;
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -67,7 +67,7 @@ TEST_P(shared_testdata, reads_the_whole_file) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(files, shared_testdata, ::testing::ValuesIn(shared_files), [](const auto& test_case) {
+INSTANTIATE_TEST_SUITE_P(Files, SharedTestdata, ::testing::ValuesIn(shared_files), [](const auto& test_case) {
   std::string name = test_case.param.path;
   for (char& c : name)
     if (!is_ascii_alnum(static_cast<unsigned char>(c))) c = '_';

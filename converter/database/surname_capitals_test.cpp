@@ -54,7 +54,7 @@ const capitals_case capitals_cases[] = {
 
 void PrintTo(const capitals_case& c, std::ostream* out) { *out << c.test_name; }
 
-class SurnameCapitals : public database_test, public ::testing::WithParamInterface<capitals_case> {};
+class SurnameCapitals : public DatabaseTest, public ::testing::WithParamInterface<capitals_case> {};
 
 TEST_P(SurnameCapitals, CapitaliseReferencesByTheirCharacters) {
   const capitals_case& c = GetParam();
@@ -74,7 +74,7 @@ TEST_P(SurnameCapitals, CapitaliseReferencesByTheirCharacters) {
 INSTANTIATE_TEST_SUITE_P(Cases, SurnameCapitals, ::testing::ValuesIn(capitals_cases),
                          [](const auto& test_case) { return std::string(test_case.param.test_name); });
 
-class SurnameCapitalsRead : public database_test {};
+class SurnameCapitalsRead : public DatabaseTest {};
 
 TEST_F(SurnameCapitalsRead, FromAUtf8File) {
   // s with acute is C5 9B in UTF-8; the filter keeps it as "&#347;".

@@ -147,15 +147,15 @@ note "N1" serial=1
      "Undefined cross-reference ID: 'S9' at GEDCOM line 3\n"},
 };
 
-class text_builders : public dump_test {};
+class TextBuilders : public dump_test {};
 
-TEST_P(text_builders, builds_the_texts) { check(); }
+TEST_P(TextBuilders, BuildsTheTexts) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, text_builders, ::testing::ValuesIn(text_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, TextBuilders, ::testing::ValuesIn(text_cases), dump_case_name);
 
 // A note of many CONC lines must be joined in linear time and space, not
 // by copying the text so far once per line.
-TEST_F(database_test, a_long_conc_chain_joins_in_place) {
+TEST_F(DatabaseTest, ALongConcChainJoinsInPlace) {
   std::string text = "0 @N1@ NOTE x\n";
   std::string expected = "x";
   for (int i = 0; i < 20000; ++i) {

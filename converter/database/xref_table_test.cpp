@@ -128,13 +128,13 @@ family "F1"
 
 };
 
-class cross_references : public dump_test {};
+class CrossReferences : public dump_test {};
 
-TEST_P(cross_references, resolve) { check(); }
+TEST_P(CrossReferences, Resolve) { check(); }
 
-INSTANTIATE_TEST_SUITE_P(cases, cross_references, ::testing::ValuesIn(link_cases), dump_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, CrossReferences, ::testing::ValuesIn(link_cases), dump_case_name);
 
-TEST_F(database_test, first_definition_is_the_one_links_reach) {
+TEST_F(DatabaseTest, FirstDefinitionIsTheOneLinksReach) {
   build("0 @I1@ INDI\n1 SEX M\n0 @I1@ INDI\n1 SEX F\n0 @F1@ FAM\n1 HUSB @I1@\n");
   EXPECT_EQ(console, "Multiply defined cross-reference ID: I1\n");
   // The second record is still counted and in its chain.
@@ -144,7 +144,7 @@ TEST_F(database_test, first_definition_is_the_one_links_reach) {
   EXPECT_EQ(db.families.first->husband->target, db.individuals.first);
 }
 
-TEST_F(database_test, multiply_defined_goes_to_the_console_only_the_others_also_to_the_error_file) {
+TEST_F(DatabaseTest, MultiplyDefinedGoesToTheConsoleOnlyTheOthersAlsoToTheErrorFile) {
   build("0 @I1@ INDI\n0 @I1@ FAM\n0 @F1@ FAM\n1 HUSB\n1 WIFE @W@\n1 CHIL @I1@\n1 CHIL @F1@\n");
   EXPECT_EQ(console,
             "Multiply defined cross-reference ID: I1\n"
@@ -157,7 +157,7 @@ TEST_F(database_test, multiply_defined_goes_to_the_console_only_the_others_also_
             "Undefined cross-reference ID: 'W' at GEDCOM line 5\n");
 }
 
-TEST_F(database_test, links_reach_records_of_a_later_file) {
+TEST_F(DatabaseTest, LinksReachRecordsOfALaterFile) {
   read("0 @I1@ INDI\n1 FAMC @F1@\n", "one.ged");
   read("0 @F1@ FAM\n1 CHIL @I1@\n", "two.ged");
   resolve_links(db);
@@ -165,7 +165,7 @@ TEST_F(database_test, links_reach_records_of_a_later_file) {
   EXPECT_EQ(db.individuals.first->famc->target, db.families.first);
 }
 
-TEST_F(database_test, unresolved_links_read_as_empty_records_of_their_kind) {
+TEST_F(DatabaseTest, UnresolvedLinksReadAsEmptyRecordsOfTheirKind) {
   build("0 @F1@ FAM\n1 HUSB @X@\n1 WIFE @F1@\n");
   const family_record& family = *db.families.first;
   for (const cross_reference* link : {family.husband, family.wife}) {
@@ -181,7 +181,7 @@ TEST_F(database_test, unresolved_links_read_as_empty_records_of_their_kind) {
 }
 
 // The table must stay exact and fast far beyond a few thousand entries.
-TEST_F(database_test, table_holds_many_identifiers) {
+TEST_F(DatabaseTest, TableHoldsManyIdentifiers) {
   constexpr int count = 200000;
   std::vector<individual_record> people(count);
   std::vector<std::string> ids;
@@ -205,7 +205,7 @@ TEST_F(database_test, table_holds_many_identifiers) {
   EXPECT_EQ(console, "Multiply defined cross-reference ID: I12345\n");
 }
 
-TEST_F(database_test, a_resolved_link_keeps_its_target_and_never_waits) {
+TEST_F(DatabaseTest, AResolvedLinkKeepsItsTargetAndNeverWaits) {
   note_structure note{};
   cross_reference* link = make_resolved_link(db, KIND_NOTE, &note);
   EXPECT_EQ(link->target, &note);

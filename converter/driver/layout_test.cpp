@@ -40,7 +40,7 @@ struct layout_case {
 constexpr const char* too_many_directories = "Warning: number of directories exceeds design maximum of 1000\n";
 constexpr const char* too_many_files = "Warning: number of files per directory exceeds design maximum of 10000\n";
 
-TEST(compute_layout, completes_and_publishes_the_layout_numbers) {
+TEST(ComputeLayout, CompletesAndPublishesTheLayoutNumbers) {
   const layout_case cases[] = {
       {"defaults with 2500 individuals",
        {10, 100, 0},
@@ -135,7 +135,7 @@ TEST(compute_layout, completes_and_publishes_the_layout_numbers) {
 
 // With the real option hook the store follows the published numbers, and
 // a number past the design maximum ends the run right after its warning.
-class published_layout : public ::testing::Test {
+class PublishedLayout : public ::testing::Test {
  protected:
   void SetUp() override {
     install_option_variables(run);
@@ -148,7 +148,7 @@ class published_layout : public ::testing::Test {
   interpreter run;
 };
 
-TEST_F(published_layout, reaches_the_option_store) {
+TEST_F(PublishedLayout, ReachesTheOptionStore) {
   options().number_of_directories = 5;
   compute_layout(run, 2000);
   EXPECT_EQ(options().individuals_per_file, 4);
@@ -157,7 +157,7 @@ TEST_F(published_layout, reaches_the_option_store) {
   EXPECT_TRUE(options().directories_used());
 }
 
-TEST_F(published_layout, too_many_directories_is_fatal_after_the_warning) {
+TEST_F(PublishedLayout, TooManyDirectoriesIsFatalAfterTheWarning) {
   options().files_per_directory = 1;
   options().individuals_per_file = 1;
   EXPECT_EXIT(compute_layout(run, 1001), ::testing::ExitedWithCode(1),
@@ -165,7 +165,7 @@ TEST_F(published_layout, too_many_directories_is_fatal_after_the_warning) {
                             "Output error (output template line 0): Out-of-range value for NUMBER_OF_DIRECTORIES\n"));
 }
 
-TEST_F(published_layout, too_many_files_is_fatal_after_the_warning) {
+TEST_F(PublishedLayout, TooManyFilesIsFatalAfterTheWarning) {
   options().files_per_directory = 0;
   options().individuals_per_file = 0;
   options().number_of_directories = 1;

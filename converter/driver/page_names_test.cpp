@@ -19,7 +19,7 @@ struct series_case {
   const char* expected;
 };
 
-TEST(series_name, prints_the_fixed_patterns_with_c_widths) {
+TEST(SeriesName, PrintsTheFixedPatternsWithCWidths) {
   const series_case cases[] = {
       {page_series::directory, 3, "d0003"},       {page_series::directory, 12345, "d12345"},  // more digits when larger
       {page_series::directory, -1, "d-001"},  // the sign counts in the width
@@ -37,7 +37,7 @@ struct identifier_case {
   const char* expected;
 };
 
-TEST(identifier_page_name, keeps_plain_identifiers_and_escapes_every_other_byte) {
+TEST(IdentifierPageName, KeepsPlainIdentifiersAndEscapesEveryOtherByte) {
   const identifier_case cases[] = {
       {"I12", "I12"},
       {"F3", "F3"},
@@ -57,7 +57,7 @@ TEST(identifier_page_name, keeps_plain_identifiers_and_escapes_every_other_byte)
   EXPECT_EQ(identifier_page_name(nullptr), "");
 }
 
-TEST(record_page_name, uses_the_identifier_or_else_kind_and_serial) {
+TEST(RecordPageName, UsesTheIdentifierOrElseKindAndSerial) {
   EXPECT_EQ(record_page_name("I12", page_series::individual, 5), "I12");
   EXPECT_EQ(record_page_name("a/b", page_series::family, 5), "a~2Fb");
   EXPECT_EQ(record_page_name(nullptr, page_series::individual, 7), "~I7");
@@ -72,7 +72,7 @@ struct template_case {
   const char* expected;
 };
 
-TEST(page_file_name, fills_the_first_percent_s_of_the_template) {
+TEST(PageFileName, FillsTheFirstPercentSOfTheTemplate) {
   option_guard guard;
   const template_case cases[] = {
       {"%s.htm", "g0000000", "g0000000.htm"},
@@ -92,7 +92,7 @@ TEST(page_file_name, fills_the_first_percent_s_of_the_template) {
   }
 }
 
-TEST(page_file_name, never_leaves_the_current_directory) {
+TEST(PageFileName, NeverLeavesTheCurrentDirectory) {
   option_guard guard;
   const template_case cases[] = {
       {"../%s.htm", "persons", "..~2Fpersons.htm"},

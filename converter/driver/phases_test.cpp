@@ -47,7 +47,7 @@ std::string numbered(const char* prefix, int from, int to) {
   return out;
 }
 
-class site_test : public ::testing::Test {
+class SiteTest : public ::testing::Test {
  protected:
   void add_sources(int n) {
     for (int i = 1; i <= n; ++i) {
@@ -129,7 +129,7 @@ class site_test : public ::testing::Test {
   std::string error_file;
 };
 
-TEST_F(site_test, default_layout_places_pages_by_identifier_hash) {
+TEST_F(SiteTest, DefaultLayoutPlacesPagesByIdentifierHash) {
   folks.add("I12", "A Adams", "Adams");
   folks.add("\xE9I", "B Brown", "Brown");
   folks.add("I7", "C Clark", "Clark");
@@ -154,7 +154,7 @@ TEST_F(site_test, default_layout_places_pages_by_identifier_hash) {
   EXPECT_NE(console.find("Creating d0000/g0000040.htm\n"), std::string::npos) << console;
 }
 
-TEST_F(site_test, a_page_per_record_in_the_top_directory_named_by_identifier) {
+TEST_F(SiteTest, APagePerRecordInTheTopDirectoryNamedByIdentifier) {
   set("FILES_PER_DIRECTORY", 0);
   set("INDIVIDUALS_PER_FILE", 0);
   folks.add("I12", "A Adams", "Adams");
@@ -177,7 +177,7 @@ TEST_F(site_test, a_page_per_record_in_the_top_directory_named_by_identifier) {
   EXPECT_EQ(write_site(), expected);
 }
 
-TEST_F(site_test, records_without_identifier_get_a_page_each) {
+TEST_F(SiteTest, RecordsWithoutIdentifierGetAPageEach) {
   set("FILES_PER_DIRECTORY", 0);
   set("INDIVIDUALS_PER_FILE", 0);
   folks.add(nullptr, "A Adams", "Adams");
@@ -189,7 +189,7 @@ TEST_F(site_test, records_without_identifier_get_a_page_each) {
   EXPECT_EQ(site.count(".htm"), 0u);
 }
 
-TEST_F(site_test, a_climbing_filename_template_stays_inside_the_site) {
+TEST_F(SiteTest, AClimbingFilenameTemplateStaysInsideTheSite) {
   set("FILENAME_TEMPLATE", template_value::string("../%s.htm"));
   folks.add("I12", "A Adams", "Adams");
   const listing all = write_site();
@@ -205,7 +205,7 @@ TEST_F(site_test, a_climbing_filename_template_stays_inside_the_site) {
   EXPECT_EQ(all, expected);
 }
 
-TEST_F(site_test, filename_template_names_every_page_but_the_mustra_file) {
+TEST_F(SiteTest, FilenameTemplateNamesEveryPageButTheMustraFile) {
   set("FILENAME_TEMPLATE", template_value::string("%s.html"));
   folks.add("I12", "A Adams", "Adams");
   folks.add_family("F3");
@@ -222,7 +222,7 @@ TEST_F(site_test, filename_template_names_every_page_but_the_mustra_file) {
   EXPECT_EQ(write_site(), expected);
 }
 
-TEST_F(site_test, stable_names_spread_2500_individuals_over_three_directories) {
+TEST_F(SiteTest, StableNamesSpread2500IndividualsOverThreeDirectories) {
   folks.add_numbered(2500);
   const listing all = write_site();
   std::set<std::string> directories;
@@ -256,7 +256,7 @@ TEST_F(site_test, stable_names_spread_2500_individuals_over_three_directories) {
   EXPECT_EQ(chained, 2500) << "a cut chain was not restored";
 }
 
-TEST_F(site_test, serial_names_fill_each_file_in_index_order) {
+TEST_F(SiteTest, SerialNamesFillEachFileInIndexOrder) {
   set("STABLE_FILENAMES", 0);
   folks.add_numbered(2500);
   const listing all = write_site();
@@ -267,7 +267,7 @@ TEST_F(site_test, serial_names_fill_each_file_in_index_order) {
   EXPECT_EQ(only(all, {"d"}).size(), 3u + 250u);
 }
 
-TEST_F(site_test, grouped_sources_go_to_the_sources_directory) {
+TEST_F(SiteTest, GroupedSourcesGoToTheSourcesDirectory) {
   add_sources(45);
   const listing expected = {
       {"sources/", ""},
@@ -279,7 +279,7 @@ TEST_F(site_test, grouped_sources_go_to_the_sources_directory) {
   EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
 }
 
-TEST_F(site_test, grouped_sources_without_directories_lie_at_the_top) {
+TEST_F(SiteTest, GroupedSourcesWithoutDirectoriesLieAtTheTop) {
   add_sources(45);
   set("SOURCES_PER_FILE", 20);
   set("FILES_PER_DIRECTORY", 0);
@@ -292,13 +292,13 @@ TEST_F(site_test, grouped_sources_without_directories_lie_at_the_top) {
   EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
 }
 
-TEST_F(site_test, ungrouped_sources_share_one_top_page) {
+TEST_F(SiteTest, UngroupedSourcesShareOneTopPage) {
   add_sources(45);
   const listing expected = {{"sources.htm", "[]" + numbered("S", 1, 45) + "\n"}};
   EXPECT_EQ(only(write_site(), {"sou", "sources"}), expected);
 }
 
-TEST_F(site_test, grouped_notes_go_to_the_notes_directory) {
+TEST_F(SiteTest, GroupedNotesGoToTheNotesDirectory) {
   add_notes(3);
   set("NOTES_PER_FILE", 2);
   const listing expected = {
@@ -309,7 +309,7 @@ TEST_F(site_test, grouped_notes_go_to_the_notes_directory) {
   EXPECT_EQ(only(write_site(), {"not"}), expected);
 }
 
-TEST_F(site_test, grouping_without_records_still_makes_the_directory) {
+TEST_F(SiteTest, GroupingWithoutRecordsStillMakesTheDirectory) {
   struct example {
     const char* what;
     std::int32_t files_per_directory;
@@ -326,7 +326,7 @@ TEST_F(site_test, grouping_without_records_still_makes_the_directory) {
   }
 }
 
-TEST_F(site_test, index_width_0_leaves_only_the_persons_page) {
+TEST_F(SiteTest, IndexWidth0LeavesOnlyThePersonsPage) {
   set("INDEX_WIDTH", 0);
   folks.add_numbered(100);
   const listing expected = {
@@ -336,7 +336,7 @@ TEST_F(site_test, index_width_0_leaves_only_the_persons_page) {
   EXPECT_EQ(only(write_site(), {"persons", "surnames", "index", "ind", "sur"}), expected);
 }
 
-TEST_F(site_test, inner_index_nodes_get_pages_in_the_index_directory) {
+TEST_F(SiteTest, InnerIndexNodesGetPagesInTheIndexDirectory) {
   set("SURNAME_WIDTH", 10);
   folks.add_numbered(25);
   set("INDEX_WIDTH", 10);
@@ -354,7 +354,7 @@ TEST_F(site_test, inner_index_nodes_get_pages_in_the_index_directory) {
   EXPECT_EQ(only(write_site(), {"persons", "surnames", "index"}), expected);
 }
 
-TEST_F(site_test, missing_routines_skip_their_phases_and_directories) {
+TEST_F(SiteTest, MissingRoutinesSkipTheirPhasesAndDirectories) {
   folks.add("I12", "A Adams", "Adams");
   folks.add_family("F3");
   add_sources(3);
@@ -365,7 +365,7 @@ TEST_F(site_test, missing_routines_skip_their_phases_and_directories) {
             expected);
 }
 
-TEST_F(site_test, a_routine_that_prints_nothing_leaves_its_directory_empty) {
+TEST_F(SiteTest, ARoutineThatPrintsNothingLeavesItsDirectoryEmpty) {
   folks.add("I12", "A Adams", "Adams");
   const listing expected = {{"d0000/", ""}};
   EXPECT_EQ(write_site("define do_initialize { }\ndefine do_mustra i { }\ndefine do_individuals i { }"), expected);
@@ -374,7 +374,7 @@ TEST_F(site_test, a_routine_that_prints_nothing_leaves_its_directory_empty) {
 
 // The console is not captured, so the child's standard error holds what
 // the run printed before it ended.
-TEST_F(site_test, a_missing_do_mustra_ends_the_run) {
+TEST_F(SiteTest, AMissingDoMustraEndsTheRun) {
   folks.add("I12", "A Adams", "Adams");
   auto run_without_do_mustra = [this] {
     memory_pages pages;
@@ -390,7 +390,7 @@ TEST_F(site_test, a_missing_do_mustra_ends_the_run) {
 
 // The steps of the run in their order, with the messages they print, over
 // a database built beforehand.
-TEST_F(site_test, the_run_announces_its_steps_in_order) {
+TEST_F(SiteTest, TheRunAnnouncesItsStepsInOrder) {
   folks.add("I12", "A Adams", "Adams");
   folks.add_family("F3");
   add_sources(1);

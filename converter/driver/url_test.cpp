@@ -53,9 +53,9 @@ struct url_case {
   const char* expected;
 };
 
-class url_test : public ::testing::Test {
+class UrlTest : public ::testing::Test {
  protected:
-  url_test() {
+  UrlTest() {
     i12.xref = "I12";
     i12.serial = 1;
     i12_late.xref = "I12";
@@ -105,7 +105,7 @@ class url_test : public ::testing::Test {
   surname_index_node surname_root{}, surname3{};
 };
 
-TEST_F(url_test, links_every_kind_from_the_current_page) {
+TEST_F(UrlTest, LinksEveryKindFromTheCurrentPage) {
   site.set_number_of_individuals(2500);
   const layout defaults;
   const layout flat = with(defaults, [](layout& l) { l.files_per_directory = 0; });
@@ -183,14 +183,14 @@ TEST_F(url_test, links_every_kind_from_the_current_page) {
   for (const url_case& c : cases) EXPECT_EQ(url_of(c), c.expected) << c.what;
 }
 
-TEST_F(url_test, persons_and_surnames_urls_come_from_the_installed_maker) {
+TEST_F(UrlTest, PersonsAndSurnamesUrlsComeFromTheInstalledMaker) {
   run.set_site_hooks(&site);
   site.set_top_level_page(false);
   EXPECT_EQ(testing_support::run_program(run, "define main { print PERSONS_URL \" \" SURNAMES_URL ; }").output,
             "../persons.htm ../surnames.htm\n");
 }
 
-TEST_F(url_test, path_to_root_follows_the_layout_and_the_page) {
+TEST_F(UrlTest, PathToRootFollowsTheLayoutAndThePage) {
   run.set_site_hooks(&site);
   const char* text = "define main { print \"[\" PATH_TO_ROOT \"]\" ; }";
   options().files_per_directory = 100;
@@ -202,12 +202,12 @@ TEST_F(url_test, path_to_root_follows_the_layout_and_the_page) {
   EXPECT_EQ(testing_support::run_program(run, text).output, "[]\n");
 }
 
-TEST_F(url_test, pedigree_depth_is_the_setting) {
+TEST_F(UrlTest, PedigreeDepthIsTheSetting) {
   options().pedigree_depth = 7;
   EXPECT_EQ(site.pedigree_depth(), 7);
 }
 
-TEST_F(url_test, other_kinds_end_the_run) {
+TEST_F(UrlTest, OtherKindsEndTheRun) {
   run.set_template_name("output");
   const template_value others[] = {template_value(), template_value::integer(3),
                                    template_value::reference(KIND_EVENT, &f3),

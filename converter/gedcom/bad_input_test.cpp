@@ -12,9 +12,9 @@ namespace {
 using testing::gedcom_test;
 using testing::walk_bytes;
 
-class bad_input_test : public gedcom_test {};
+class BadInputTest : public gedcom_test {};
 
-TEST_F(bad_input_test, a_megabyte_line_is_read_whole_and_its_storage_returned_on_discard) {
+TEST_F(BadInputTest, AMegabyteLineIsReadWholeAndItsStorageReturnedOnDiscard) {
   std::string value(1024 * 1024, 'x');
   std::string file = "0 HEAD\n1 NOTE " + value + "\n1 NOTE short\n";
   byte_source source(file);
@@ -34,7 +34,7 @@ TEST_F(bad_input_test, a_megabyte_line_is_read_whole_and_its_storage_returned_on
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(bad_input_test, a_megabyte_line_without_line_end_or_spaces) {
+TEST_F(BadInputTest, AMegabyteLineWithoutLineEndOrSpaces) {
   std::string file = "0 " + std::string(1024 * 1024, 'T');
   EXPECT_EQ(walk_bytes(file).size(), std::string("1: 0 - ? []\n").size());
   EXPECT_EQ(walk_bytes(std::string(1024 * 1024, '7')), "");
@@ -44,7 +44,7 @@ TEST_F(bad_input_test, a_megabyte_line_without_line_end_or_spaces) {
 // A line past the 64 MiB bound is reported with its number and skipped,
 // whether it ends with a line feed, at the end of the file or in a run of
 // zero bytes; the lines around it read as usual.
-TEST_F(bad_input_test, a_line_beyond_64_mib_is_reported_and_skipped) {
+TEST_F(BadInputTest, ALineBeyond64MibIsReportedAndSkipped) {
   const std::size_t bound = std::size_t{64} << 20;
   const std::string at_bound = "1 NOTE " + std::string(bound - 8, 'x') + "\n";
   ASSERT_EQ(at_bound.size(), bound);
@@ -61,7 +61,7 @@ TEST_F(bad_input_test, a_line_beyond_64_mib_is_reported_and_skipped) {
             "t.ged: 6: Line longer than 64 MiB -- line ignored\n");
 }
 
-TEST_F(bad_input_test, zero_bytes_end_the_line_text) {
+TEST_F(BadInputTest, ZeroBytesEndTheLineText) {
   using namespace std::string_literals;
   std::string file = "0 HEAD\0\0\n\0\n0 @I1\0@ INDI\n1 NAME a\0b\n0\0 TRLR\n0 TRLR\n"s;
   EXPECT_EQ(walk_bytes(file), "1: 0 - HEAD []\n4: 1 - NAME [a]\n6: 0 - TRLR []\n");
@@ -70,7 +70,7 @@ TEST_F(bad_input_test, zero_bytes_end_the_line_text) {
             "t.ged: 5: Malformed GEDCOM line ignored\n");
 }
 
-TEST_F(bad_input_test, twenty_digit_levels_are_well_formed_but_too_deep) {
+TEST_F(BadInputTest, TwentyDigitLevelsAreWellFormedButTooDeep) {
   byte_source source(std::string_view("0 HEAD\n18446744073709551617 NAME x\n99999999999999999999999999999999 X\n"));
   line_reader reader;
   reader.reset(source, "t.ged");

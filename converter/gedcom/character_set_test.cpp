@@ -35,9 +35,9 @@ const character_set_case character_set_cases[] = {
     {"IBM-PC", input_filter_kind::plain, "Unrecognized character set: 'IBM-PC' -- assuming ANSI\n"},
 };
 
-class character_set_test : public gedcom_test, public ::testing::WithParamInterface<character_set_case> {};
+class CharacterSetTest : public gedcom_test, public ::testing::WithParamInterface<character_set_case> {};
 
-TEST_P(character_set_test, first_choice_sets_the_lock_and_the_filter) {
+TEST_P(CharacterSetTest, FirstChoiceSetsTheLockAndTheFilter) {
   const character_set_case& c = GetParam();
   options().input_filter = input_filter_kind::utf8;  // shows that plain is set, not kept
   choose_character_set(c.value);
@@ -47,11 +47,11 @@ TEST_P(character_set_test, first_choice_sets_the_lock_and_the_filter) {
   EXPECT_EQ(errors_, "");  // console only
 }
 
-INSTANTIATE_TEST_SUITE_P(table, character_set_test, ::testing::ValuesIn(character_set_cases));
+INSTANTIATE_TEST_SUITE_P(Table, CharacterSetTest, ::testing::ValuesIn(character_set_cases));
 
-class character_set_lock_test : public gedcom_test {};
+class CharacterSetLockTest : public gedcom_test {};
 
-TEST_F(character_set_lock_test, later_choices_do_nothing_not_even_print) {
+TEST_F(CharacterSetLockTest, LaterChoicesDoNothingNotEvenPrint) {
   choose_character_set("ANSEL");
   choose_character_set("IBMPC");
   choose_character_set("UNICODE");
@@ -60,7 +60,7 @@ TEST_F(character_set_lock_test, later_choices_do_nothing_not_even_print) {
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(character_set_lock_test, a_set_lock_ignores_even_the_first_call) {
+TEST_F(CharacterSetLockTest, ASetLockIgnoresEvenTheFirstCall) {
   options().character_set_locked = true;
   choose_character_set("ANSEL");
   EXPECT_EQ(options().input_filter, input_filter_kind::plain);

@@ -16,7 +16,7 @@ namespace {
 using testing::gedcom_test;
 using testing::walk_bytes;
 
-class filter_test : public gedcom_test {};
+class FilterTest : public gedcom_test {};
 
 // Every character the current filter delivers for `bytes`, as one file.
 std::string filtered(std::string_view bytes, const character_set_assignment& assign = {}) {
@@ -41,7 +41,7 @@ void expect_cases(const std::vector<filter_case>& cases) {
   }
 }
 
-TEST_F(filter_test, line_ends_are_one_line_feed_in_every_filter) {
+TEST_F(FilterTest, LineEndsAreOneLineFeedInEveryFilter) {
   for (input_filter_kind kind :
        {input_filter_kind::plain, input_filter_kind::ibm_pc, input_filter_kind::ansel, input_filter_kind::utf8}) {
     SCOPED_TRACE(static_cast<int>(kind));
@@ -57,14 +57,14 @@ TEST_F(filter_test, line_ends_are_one_line_feed_in_every_filter) {
   }
 }
 
-TEST_F(filter_test, plain_delivers_every_byte_as_it_is) {
+TEST_F(FilterTest, PlainDeliversEveryByteAsItIs) {
   std::string all;
   for (int b = 0; b < 256; ++b)
     if (b != '\r') all += static_cast<char>(b);
   EXPECT_EQ(filtered(all), all);
 }
 
-TEST_F(filter_test, ansel_combinations_specials_and_dropped_bytes) {
+TEST_F(FilterTest, AnselCombinationsSpecialsAndDroppedBytes) {
   options().input_filter = input_filter_kind::ansel;
   expect_cases({
       {"\xE2"
@@ -121,7 +121,7 @@ TEST_F(filter_test, ansel_combinations_specials_and_dropped_bytes) {
   });
 }
 
-TEST_F(filter_test, ansel_pending_string_runs_on_across_calls_and_lines) {
+TEST_F(FilterTest, AnselPendingStringRunsOnAcrossCallsAndLines) {
   options().input_filter = input_filter_kind::ansel;
   EXPECT_EQ(walk_bytes("0 HEAD\n1 NOTE \xA6\n1 NOTE \xB6\xA6\n"),
             "1: 0 - HEAD []\n2: 1 - NOTE [OE]\n3: 1 - NOTE [oeOE]\n");
@@ -133,7 +133,7 @@ struct code_page_case {
   int delivered;
 };
 
-TEST_F(filter_test, ibm_pc_edge_cases) {
+TEST_F(FilterTest, IbmPcEdgeCases) {
   options().input_filter = input_filter_kind::ibm_pc;
   const code_page_case cases[] = {
       {850, 130, 0xE9}, {850, 154, 0xDC}, {850, 205, ' '}, {850, 146, 0xC6},  {437, 225, ' '}, {850, 225, 0xDF},
@@ -149,7 +149,7 @@ TEST_F(filter_test, ibm_pc_edge_cases) {
   }
 }
 
-TEST_F(filter_test, ibm_pc_exception_table) {
+TEST_F(FilterTest, IbmPcExceptionTable) {
   const code_page_case exceptions[] = {
       {863, 141, '='},
       {863, 142, 'A'},
@@ -203,14 +203,14 @@ TEST_F(filter_test, ibm_pc_exception_table) {
   }
 }
 
-TEST_F(filter_test, ibm_pc_rule_for_ascii_bytes_holds_in_every_table) {
+TEST_F(FilterTest, IbmPcRuleForAsciiBytesHoldsInEveryTable) {
   for (const code_page_table* table : {&code_page_437, &code_page_850, &code_page_863}) {
     for (int b = 0; b < 20; ++b) EXPECT_EQ((*table)[static_cast<std::size_t>(b)], b);
     for (int b = 32; b < 127; ++b) EXPECT_EQ((*table)[static_cast<std::size_t>(b)], b);
   }
 }
 
-TEST_F(filter_test, ibm_pc_code_page_is_read_at_every_byte) {
+TEST_F(FilterTest, IbmPcCodePageIsReadAtEveryByte) {
   options().input_filter = input_filter_kind::ibm_pc;
   byte_source source(std::string_view("\xE1\xE1"));
   input_filter filter;
@@ -221,7 +221,7 @@ TEST_F(filter_test, ibm_pc_code_page_is_read_at_every_byte) {
   EXPECT_EQ(filter.next(source), ' ');
 }
 
-TEST_F(filter_test, utf8_characters_and_invalid_bytes) {
+TEST_F(FilterTest, Utf8CharactersAndInvalidBytes) {
   options().input_filter = input_filter_kind::utf8;
   expect_cases({
       {"abc", "abc"},
@@ -260,14 +260,14 @@ TEST_F(filter_test, utf8_characters_and_invalid_bytes) {
   });
 }
 
-TEST_F(filter_test, utf8_bom_is_skipped_and_chooses_utf8_while_nothing_is_chosen) {
+TEST_F(FilterTest, Utf8BomIsSkippedAndChoosesUtf8WhileNothingIsChosen) {
   EXPECT_EQ(filtered("\xEF\xBB\xBF\xC3\xA9"), "\xE9");
   EXPECT_TRUE(options().character_set_locked);
   EXPECT_EQ(options().input_filter, input_filter_kind::utf8);
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(filter_test, utf8_bom_goes_through_the_assignment_hook_when_there_is_one) {
+TEST_F(FilterTest, Utf8BomGoesThroughTheAssignmentHookWhenThereIsOne) {
   std::vector<std::string> assigned;
   const character_set_assignment assign = [&](std::string_view value) {
     assigned.emplace_back(value);
@@ -281,7 +281,7 @@ TEST_F(filter_test, utf8_bom_goes_through_the_assignment_hook_when_there_is_one)
   EXPECT_EQ(options().input_filter, input_filter_kind::utf8);
 }
 
-TEST_F(filter_test, utf8_bom_after_a_choice_is_skipped_and_changes_nothing) {
+TEST_F(FilterTest, Utf8BomAfterAChoiceIsSkippedAndChangesNothing) {
   choose_character_set("ANSEL");
   EXPECT_EQ(filtered("\xEF\xBB\xBF\xE2"
                      "e"),
@@ -292,7 +292,7 @@ TEST_F(filter_test, utf8_bom_after_a_choice_is_skipped_and_changes_nothing) {
   EXPECT_EQ(filtered("\xEF\xBB\xBF\xC3\xA9"), "\xC3\xA9");
 }
 
-TEST_F(filter_test, incomplete_or_late_byte_order_marks_are_ordinary_bytes) {
+TEST_F(FilterTest, IncompleteOrLateByteOrderMarksAreOrdinaryBytes) {
   expect_cases({
       {"\xEF\xBB"
        "A",
@@ -333,7 +333,7 @@ std::string utf16(bool little_endian, std::initializer_list<int> units) {
   return out;
 }
 
-TEST_F(filter_test, utf16_with_either_byte_order_whatever_filter_is_chosen) {
+TEST_F(FilterTest, Utf16WithEitherByteOrderWhateverFilterIsChosen) {
   for (bool little_endian : {true, false}) {
     for (input_filter_kind kind : {input_filter_kind::plain, input_filter_kind::ansel, input_filter_kind::ibm_pc}) {
       SCOPED_TRACE(::testing::Message() << little_endian << " " << static_cast<int>(kind));
@@ -356,7 +356,7 @@ TEST_F(filter_test, utf16_with_either_byte_order_whatever_filter_is_chosen) {
   }
 }
 
-TEST_F(filter_test, utf16_without_a_mark_is_known_by_its_first_level_digit) {
+TEST_F(FilterTest, Utf16WithoutAMarkIsKnownByItsFirstLevelDigit) {
   for (bool little_endian : {true, false}) {
     SCOPED_TRACE(little_endian);
     const std::string marked = utf16(little_endian, {'0', ' ', 'H', 0xE9, '\n'});
@@ -368,7 +368,7 @@ TEST_F(filter_test, utf16_without_a_mark_is_known_by_its_first_level_digit) {
   }
 }
 
-TEST_F(filter_test, utf16_applies_to_its_own_file_only) {
+TEST_F(FilterTest, Utf16AppliesToItsOwnFileOnly) {
   line_reader reader;
   const std::string first_file = utf16(true, {'0', ' ', 'N', 'O', 'T', 'E', ' ', 0x263A, '\n'});
   byte_source first(first_file);
@@ -395,7 +395,7 @@ std::string walk_choosing_at_char(std::string_view bytes) {
   return out;
 }
 
-TEST_F(filter_test, char_ansel_converts_the_lines_after_the_char_line) {
+TEST_F(FilterTest, CharAnselConvertsTheLinesAfterTheCharLine) {
   EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 SOUR \xE2"
                                   "e\n1 CHAR ANSEL\n1 NOTE \xE2"
                                   "e\n"),
@@ -403,7 +403,7 @@ TEST_F(filter_test, char_ansel_converts_the_lines_after_the_char_line) {
             "e]\n3: 1 - CHAR [ANSEL]\n4: 1 - NOTE [\xE9]\n");
 }
 
-TEST_F(filter_test, an_earlier_choice_keeps_the_plain_filter_for_the_whole_file) {
+TEST_F(FilterTest, AnEarlierChoiceKeepsThePlainFilterForTheWholeFile) {
   choose_character_set("ANSI");
   EXPECT_EQ(walk_choosing_at_char("0 HEAD\n1 CHAR ANSEL\n1 NOTE \xE2"
                                   "e\n"),
@@ -434,7 +434,7 @@ std::string walk_file(const std::string& bytes) {
   return out;
 }
 
-TEST_F(filter_test, bulk_copying_reads_what_the_filter_delivers_byte_by_byte) {
+TEST_F(FilterTest, BulkCopyingReadsWhatTheFilterDeliversByteByByte) {
   std::mt19937 random(7);
   const std::string alphabet =
       "0 1 2 3 @@ NAME NOTE \r\n\r\n\n\n\r "
@@ -462,7 +462,7 @@ TEST_F(filter_test, bulk_copying_reads_what_the_filter_delivers_byte_by_byte) {
   }
 }
 
-TEST_F(filter_test, line_end_and_diacritic_split_across_blocks_of_a_file) {
+TEST_F(FilterTest, LineEndAndDiacriticSplitAcrossBlocksOfAFile) {
   const std::size_t block = 256 * 1024;
   for (input_filter_kind kind : {input_filter_kind::plain, input_filter_kind::ansel, input_filter_kind::ibm_pc}) {
     SCOPED_TRACE(static_cast<int>(kind));

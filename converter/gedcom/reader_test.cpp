@@ -16,7 +16,7 @@ using testing::gedcom_test;
 using testing::walk;
 using testing::walk_bytes;
 
-class reader_test : public gedcom_test {};
+class ReaderTest : public gedcom_test {};
 
 // One line under test, as line 4 of a file that opens levels 0 to 2 before
 // it and ends with "0 TRLR" on line 5 (which shows that the line counted).
@@ -58,9 +58,9 @@ const single_line_case single_line_cases[] = {
     {"level_beyond_16_bits", "32768 NAME x", "", "Level number increased by more than one\n"},
 };
 
-class single_line_test : public reader_test, public ::testing::WithParamInterface<single_line_case> {};
+class SingleLineTest : public ReaderTest, public ::testing::WithParamInterface<single_line_case> {};
 
-TEST_P(single_line_test, reads_the_line_as_the_table_says) {
+TEST_P(SingleLineTest, ReadsTheLineAsTheTableSays) {
   const single_line_case& c = GetParam();
   std::string file = "0 X\n1 X\n2 X\n" + c.line + "\n0 TRLR\n";
   std::string expected = "1: 0 - ? []\n2: 1 - ? []\n3: 2 - ? []\n";
@@ -72,10 +72,10 @@ TEST_P(single_line_test, reads_the_line_as_the_table_says) {
   EXPECT_EQ(errors_, message);
 }
 
-INSTANTIATE_TEST_SUITE_P(table, single_line_test, ::testing::ValuesIn(single_line_cases),
+INSTANTIATE_TEST_SUITE_P(Table, SingleLineTest, ::testing::ValuesIn(single_line_cases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
-TEST_F(reader_test, lines_too_deep_are_dropped_and_the_next_fitting_line_is_the_child) {
+TEST_F(ReaderTest, LinesTooDeepAreDroppedAndTheNextFittingLineIsTheChild) {
   EXPECT_EQ(walk_bytes("0 INDI\n2 DATE x\n3 X y\n1 NAME z\n"), "1: 0 - INDI []\n4: 1 - NAME [z]\n");
   EXPECT_EQ(console_,
             "t.ged: 2: Level number increased by more than one\n"
@@ -83,17 +83,17 @@ TEST_F(reader_test, lines_too_deep_are_dropped_and_the_next_fitting_line_is_the_
   EXPECT_EQ(errors_, console_);
 }
 
-TEST_F(reader_test, level_one_lines_before_the_first_record_are_skipped_silently) {
+TEST_F(ReaderTest, LevelOneLinesBeforeTheFirstRecordAreSkippedSilently) {
   EXPECT_EQ(walk_bytes("1 SOUR x\n1 NOTE y\n0 HEAD\n"), "3: 0 - HEAD []\n");
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(reader_test, a_first_line_of_level_two_is_a_level_jump) {
+TEST_F(ReaderTest, AFirstLineOfLevelTwoIsALevelJump) {
   EXPECT_EQ(walk_bytes("2 SOUR x\n0 HEAD\n"), "2: 0 - HEAD []\n");
   EXPECT_EQ(console_, "t.ged: 1: Level number increased by more than one\n");
 }
 
-TEST_F(reader_test, last_line_without_line_feed_is_a_normal_line) {
+TEST_F(ReaderTest, LastLineWithoutLineFeedIsANormalLine) {
   EXPECT_EQ(walk_bytes("0 HEAD\n0 TRLR"), "1: 0 - HEAD []\n2: 0 - TRLR []\n");
   EXPECT_EQ(walk_bytes("0 HEAD\n1 NOTE x "), "1: 0 - HEAD []\n2: 1 - NOTE [x ]\n");
   EXPECT_EQ(console_, "");
@@ -102,7 +102,7 @@ TEST_F(reader_test, last_line_without_line_feed_is_a_normal_line) {
 // The look-ahead of the byte-order-mark check, of the line-end rule and of
 // the decoders may meet the end of the file while the bytes it read are
 // still pushed back: those bytes are the file's last line all the same.
-TEST_F(reader_test, bytes_pushed_back_at_the_end_of_the_file_are_still_read) {
+TEST_F(ReaderTest, BytesPushedBackAtTheEndOfTheFileAreStillRead) {
   const std::string malformed_line_1 = "t.ged: 1: Malformed GEDCOM line ignored\n";
   const std::string utf16_odd_byte = std::string(
                                          "\xFF\xFE"
@@ -134,14 +134,14 @@ TEST_F(reader_test, bytes_pushed_back_at_the_end_of_the_file_are_still_read) {
   }
 }
 
-TEST_F(reader_test, crlf_cr_and_lf_line_ends_give_the_same_lines) {
+TEST_F(ReaderTest, CrlfCrAndLfLineEndsGiveTheSameLines) {
   const std::string expected = "1: 0 - HEAD []\n2: 1 - NOTE [a b]\n4: 0 - TRLR []\n";
   EXPECT_EQ(walk_bytes("0 HEAD\r\n1 NOTE a b\r\n\r\n0 TRLR\r\n"), expected);
   EXPECT_EQ(walk_bytes("0 HEAD\r1 NOTE a b\r\r0 TRLR\r"), expected);
   EXPECT_EQ(walk_bytes("0 HEAD\n1 NOTE a b\n\n0 TRLR\n"), expected);
 }
 
-TEST_F(reader_test, blank_lines_count_in_line_numbers_and_lines_read) {
+TEST_F(ReaderTest, BlankLinesCountInLineNumbersAndLinesRead) {
   byte_source source(std::string_view("0 HEAD\n\n   \n0 TRLR\n"));
   line_reader reader;
   reader.reset(source, "t.ged");
@@ -151,7 +151,7 @@ TEST_F(reader_test, blank_lines_count_in_line_numbers_and_lines_read) {
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(reader_test, valid_lines_count_well_formed_levels_even_of_rejected_lines) {
+TEST_F(ReaderTest, ValidLinesCountWellFormedLevelsEvenOfRejectedLines) {
   byte_source source(std::string_view("0 HEAD\n1 \n1 @X@\nX\n0 @I1 INDI\n5 X\n"));
   line_reader reader;
   reader.reset(source, "t.ged");
@@ -160,7 +160,7 @@ TEST_F(reader_test, valid_lines_count_well_formed_levels_even_of_rejected_lines)
   EXPECT_EQ(reader.valid_lines(), 5);  // all but "X"
 }
 
-TEST_F(reader_test, two_files_in_a_row_restart_line_numbers_and_add_up_counts) {
+TEST_F(ReaderTest, TwoFilesInARowRestartLineNumbersAndAddUpCounts) {
   line_reader reader;
   byte_source first(std::string_view("0 HEAD\n0 TRLR"));
   reader.reset(first, "a.ged");
@@ -176,12 +176,12 @@ TEST_F(reader_test, two_files_in_a_row_restart_line_numbers_and_add_up_counts) {
   EXPECT_EQ(reader.valid_lines(), 4);
 }
 
-TEST_F(reader_test, messages_name_the_file_as_given) {
+TEST_F(ReaderTest, MessagesNameTheFileAsGiven) {
   walk_bytes("0 HEAD\nbad\n", "dir/My File.GED");
   EXPECT_EQ(console_, "dir/My File.GED: 2: Malformed GEDCOM line ignored\n");
 }
 
-TEST_F(reader_test, progress_message_at_every_thousandth_line_across_files) {
+TEST_F(ReaderTest, ProgressMessageAtEveryThousandthLineAcrossFiles) {
   line_reader reader;
   std::string file;
   for (int i = 0; i < 1500; ++i) file += "0 NOTE x\n";
@@ -197,7 +197,7 @@ TEST_F(reader_test, progress_message_at_every_thousandth_line_across_files) {
 }
 
 // The navigation calls as a builder uses them.
-TEST_F(reader_test, a_declined_line_is_skipped_with_its_subtree) {
+TEST_F(ReaderTest, ADeclinedLineIsSkippedWithItsSubtree) {
   byte_source source(std::string_view("0 HEAD\n1 _UID x\n2 FOO y\n3 BAR z\n1 SOUR s\n0 TRLR\n"));
   line_reader reader;
   reader.reset(source, "t.ged");
@@ -223,7 +223,7 @@ TEST_F(reader_test, a_declined_line_is_skipped_with_its_subtree) {
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(reader_test, a_skipped_subtree_keeps_its_own_structure) {
+TEST_F(ReaderTest, ASkippedSubtreeKeepsItsOwnStructure) {
   // D is read while the cursor stands at the skipped C, so it is no jump.
   byte_source source(std::string_view("0 A\n1 B\n2 C\n3 D\n1 E\n"));
   line_reader reader;
@@ -236,7 +236,7 @@ TEST_F(reader_test, a_skipped_subtree_keeps_its_own_structure) {
   EXPECT_EQ(console_, "");
 }
 
-TEST_F(reader_test, first_child_leaves_a_line_that_is_no_child_pending) {
+TEST_F(ReaderTest, FirstChildLeavesALineThatIsNoChildPending) {
   byte_source source(std::string_view("0 A\n0 B\n"));
   line_reader reader;
   reader.reset(source, "t.ged");
@@ -249,7 +249,7 @@ TEST_F(reader_test, first_child_leaves_a_line_that_is_no_child_pending) {
   EXPECT_EQ(b->line_number, 2);
 }
 
-TEST_F(reader_test, end_of_input_ends_every_open_group_one_call_at_a_time) {
+TEST_F(ReaderTest, EndOfInputEndsEveryOpenGroupOneCallAtATime) {
   byte_source source(std::string_view("0 A\n1 B\n2 C\n"));
   line_reader reader;
   reader.reset(source, "t.ged");
@@ -266,7 +266,7 @@ TEST_F(reader_test, end_of_input_ends_every_open_group_one_call_at_a_time) {
   EXPECT_EQ(reader.cursor_level(), -1);
 }
 
-TEST_F(reader_test, kept_lines_stay_valid_while_discarded_storage_is_reused) {
+TEST_F(ReaderTest, KeptLinesStayValidWhileDiscardedStorageIsReused) {
   std::string file;
   for (int i = 0; i < 20000; ++i)
     file += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Person " + std::to_string(i) + "\n";
@@ -288,7 +288,7 @@ TEST_F(reader_test, kept_lines_stay_valid_while_discarded_storage_is_reused) {
   }
 }
 
-TEST_F(reader_test, discarding_every_line_keeps_storage_at_its_first_chunks) {
+TEST_F(ReaderTest, DiscardingEveryLineKeepsStorageAtItsFirstChunks) {
   std::string file;
   for (int i = 0; i < 100000; ++i) file += "0 @I1@ INDI\n1 NAME John /Smith/\n2 GIVN John\n";
   byte_source source(file);
@@ -301,7 +301,7 @@ TEST_F(reader_test, discarding_every_line_keeps_storage_at_its_first_chunks) {
   EXPECT_LE(reader.storage_reserved(), 2u * 1024u * 1024u);  // one chunk of nodes, one of text
 }
 
-TEST_F(reader_test, read_error_is_reported_with_the_last_line_number) {
+TEST_F(ReaderTest, ReadErrorIsReportedWithTheLastLineNumber) {
   // Reading a stream opened for writing fails.
   std::filesystem::path path = std::filesystem::temp_directory_path() / "kfo_reader_test_write_only.ged";
   std::FILE* stream = std::fopen(path.c_str(), "wb");
@@ -319,7 +319,7 @@ TEST_F(reader_test, read_error_is_reported_with_the_last_line_number) {
   std::filesystem::remove(path);
 }
 
-TEST_F(reader_test, file_stream_reads_across_block_boundaries) {
+TEST_F(ReaderTest, FileStreamReadsAcrossBlockBoundaries) {
   std::filesystem::path path = std::filesystem::temp_directory_path() / "kfo_reader_test_blocks.ged";
   std::string file;
   for (int i = 0; i < 40000; ++i) file += "0 @I" + std::to_string(i) + "@ INDI\r\n";

@@ -29,7 +29,7 @@ namespace {
 using index_fixtures::option_guard;
 using index_fixtures::xrefs;
 
-class index_from_gedcom : public ::testing::Test {
+class IndexFromGedcom : public ::testing::Test {
  protected:
   void SetUp() override { report().capture(&console_, &error_file_); }
   void TearDown() override { report().stop_capture(); }
@@ -64,7 +64,7 @@ class index_from_gedcom : public ::testing::Test {
   surname_tree surnames_;
 };
 
-TEST_F(index_from_gedcom, names_order_the_persons_and_group_the_surnames) {
+TEST_F(IndexFromGedcom, NamesOrderThePersonsAndGroupTheSurnames) {
   read(
       "0 HEAD\n"
       "0 @I1@ INDI\n1 NAME Ann /Smith/\n"
@@ -84,7 +84,7 @@ TEST_F(index_from_gedcom, names_order_the_persons_and_group_the_surnames) {
             "  leaf (no name) I3..I3 page 0\n");
 }
 
-TEST_F(index_from_gedcom, surnames_as_written_keep_their_case_apart) {
+TEST_F(IndexFromGedcom, SurnamesAsWrittenKeepTheirCaseApart) {
   options().upper_case_surnames = 0;
   read(
       "0 @I1@ INDI\n1 NAME Ann /smith/\n"
@@ -135,7 +135,7 @@ void check_index(const database& db, const index_tree& persons, const surname_tr
   EXPECT_EQ(covered, count);
 }
 
-TEST_F(index_from_gedcom, sample_files_from_other_programs) {
+TEST_F(IndexFromGedcom, SampleFilesFromOtherPrograms) {
   const std::filesystem::path folder = KFO_SHARED_TESTDATA;
   if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no shared test data";
   std::vector<std::filesystem::path> files;

@@ -22,7 +22,7 @@ struct depth_case {
   std::int16_t depth;
 };
 
-TEST(index_depth, is_the_smallest_power_of_the_width_that_holds_everybody) {
+TEST(IndexDepth, IsTheSmallestPowerOfTheWidthThatHoldsEverybody) {
   const depth_case cases[] = {
       {0, 28, 1},
       {1, 28, 1},
@@ -58,7 +58,7 @@ struct shape_case {
   std::vector<std::int32_t> root_children;  // persons under each child of the root
 };
 
-TEST(build_index_tree, worked_examples) {
+TEST(BuildIndexTree, WorkedExamples) {
   const shape_case cases[] = {
       {5, 28, 1, {6}, std::vector<std::int32_t>(5, 1)},
       {28, 28, 1, {28}, std::vector<std::int32_t>(28, 1)},
@@ -137,7 +137,7 @@ void check_tree(std::int32_t persons, std::int16_t width) {
   }
 }
 
-TEST(build_index_tree, covers_every_person_once_in_order) {
+TEST(BuildIndexTree, CoversEveryPersonOnceInOrder) {
   const depth_case cases[] = {
       {1, 2, 0},      {2, 2, 0},  {3, 2, 0},   {7, 3, 0}, {64, 4, 0},     {65, 4, 0},    {784, 28, 0}, {785, 28, 0},
       {12345, 28, 0}, {1, 28, 0}, {500, 0, 0}, {1, 0, 0}, {999, 1000, 0}, {70000, 2, 0},  // tens of thousands of inner
@@ -146,7 +146,7 @@ TEST(build_index_tree, covers_every_person_once_in_order) {
   for (const depth_case& c : cases) check_tree(c.persons, c.width);
 }
 
-TEST(build_index_tree, without_persons_the_root_is_an_empty_inner_node) {
+TEST(BuildIndexTree, WithoutPersonsTheRootIsAnEmptyInnerNode) {
   for (std::int16_t width : {std::int16_t{28}, std::int16_t{0}}) {
     index_tree tree;
     build_index_tree(tree, nullptr, 0, width, index_depth(0, width));
@@ -156,7 +156,7 @@ TEST(build_index_tree, without_persons_the_root_is_an_empty_inner_node) {
   }
 }
 
-TEST(build_index_tree, numbers_inner_nodes_in_pre_order) {
+TEST(BuildIndexTree, NumbersInnerNodesInPreOrder) {
   people p;
   p.add_numbered(5);
   index_tree tree;
@@ -176,7 +176,7 @@ TEST(build_index_tree, numbers_inner_nodes_in_pre_order) {
   EXPECT_EQ(tree.inner_nodes, 6);
 }
 
-TEST(build_index_tree, width_zero_puts_every_person_under_the_root) {
+TEST(BuildIndexTree, WidthZeroPutsEveryPersonUnderTheRoot) {
   people p;
   p.add_numbered(3);
   index_tree tree;
@@ -188,7 +188,7 @@ TEST(build_index_tree, width_zero_puts_every_person_under_the_root) {
             "  leaf I3\n");
 }
 
-class neighbours : public ::testing::Test {
+class Neighbours : public ::testing::Test {
  protected:
   // Two children A and B of the root, with leaves A1, A2 and B1, B2.
   void SetUp() override {
@@ -203,7 +203,7 @@ class neighbours : public ::testing::Test {
   index_node* b_ = nullptr;
 };
 
-TEST_F(neighbours, cross_parent_boundaries_at_the_same_height) {
+TEST_F(Neighbours, CrossParentBoundariesAtTheSameHeight) {
   index_node* a1 = a_->children;
   index_node* a2 = a1->next;
   index_node* b1 = b_->children;
@@ -221,7 +221,7 @@ TEST_F(neighbours, cross_parent_boundaries_at_the_same_height) {
   EXPECT_EQ(first_index_leaf(tree_), a1);
 }
 
-TEST(neighbours_in_deep_trees, climb_and_descend_several_levels) {
+TEST(NeighboursInDeepTrees, ClimbAndDescendSeveralLevels) {
   people p;
   p.add_numbered(5);  // the tree of numbers_inner_nodes_in_pre_order
   index_tree tree;
@@ -238,7 +238,7 @@ TEST(neighbours_in_deep_trees, climb_and_descend_several_levels) {
   EXPECT_EQ(succ(leaf5), nullptr);
 }
 
-TEST(neighbours_in_shallow_trees, stop_descending_at_a_node_without_children) {
+TEST(NeighboursInShallowTrees, StopDescendingAtANodeWithoutChildren) {
   // root -> A -> A1, and root -> B with no children: the walk from A1
   // lands on B itself, one level higher.
   index_node root{}, a{}, a1{}, b{};
@@ -259,7 +259,7 @@ TEST(neighbours_in_shallow_trees, stop_descending_at_a_node_without_children) {
   EXPECT_EQ(succ(&b1), nullptr);
 }
 
-TEST(build_index_tree, hundreds_of_thousands_of_persons) {
+TEST(BuildIndexTree, HundredsOfThousandsOfPersons) {
   // Sized to expose any quadratic step under the sanitizers.
   constexpr std::int32_t persons = 200000;
   people p;

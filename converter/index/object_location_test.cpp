@@ -12,7 +12,7 @@ struct hash_case {
   std::int32_t expected;
 };
 
-TEST(stable_hash, follows_the_multiplier_rule_with_signed_bytes) {
+TEST(StableHash, FollowsTheMultiplierRuleWithSignedBytes) {
   const hash_case cases[] = {
       {"", 0},          {"I1", 31430},  // 73 * 32749 + 49 = 2390726, less 36 * 65536
       {"DUMMY", 47700}, {"F12", 57157},    {"I2500", 13712}, {"\x80", -128},  // a high byte counts negative
@@ -22,7 +22,7 @@ TEST(stable_hash, follows_the_multiplier_rule_with_signed_bytes) {
   for (const hash_case& c : cases) EXPECT_EQ(stable_hash(c.identifier), c.expected) << c.identifier;
 }
 
-TEST(stable_hash, ascii_identifiers_never_hash_negative) {
+TEST(StableHash, AsciiIdentifiersNeverHashNegative) {
   std::string identifier;
   for (int i = 0; i < 2000; ++i) {
     identifier += static_cast<char>(' ' + i % 95);
@@ -47,7 +47,7 @@ struct location_case {
   object_place expected;
 };
 
-TEST(object_location, places_records_by_the_layout) {
+TEST(ObjectLocation, PlacesRecordsByTheLayout) {
   const layout stable_dirs{10, 100, 3, 1};
   const layout serial_dirs{10, 100, 3, 0};
   const location_case cases[] = {

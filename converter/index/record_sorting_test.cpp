@@ -45,7 +45,7 @@ struct sort_case {
   const char* expected;
 };
 
-TEST(sort_chain, deals_alternately_and_prefers_the_first_half_on_ties) {
+TEST(SortChain, DealsAlternatelyAndPrefersTheFirstHalfOnTies) {
   const sort_case cases[] = {
       {"a1", "a"},
       {"a1 b1", "ab"},
@@ -63,9 +63,9 @@ TEST(sort_chain, deals_alternately_and_prefers_the_first_half_on_ties) {
   }
 }
 
-TEST(sort_chain, an_empty_chain_stays_empty) { EXPECT_EQ(sort_chain(static_cast<item*>(nullptr), by_key), nullptr); }
+TEST(SortChain, AnEmptyChainStaysEmpty) { EXPECT_EQ(sort_chain(static_cast<item*>(nullptr), by_key), nullptr); }
 
-TEST(sort_chain, sorts_long_chains_into_a_permutation_in_order) {
+TEST(SortChain, SortsLongChainsIntoAPermutationInOrder) {
   std::vector<item> items(100003);
   std::uint32_t seed = 12345;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -117,7 +117,7 @@ item* reference_sort(item* first) {
   return result;
 }
 
-TEST(sort_chain, matches_the_linked_split_and_merge_on_many_ties) {
+TEST(SortChain, MatchesTheLinkedSplitAndMergeOnManyTies) {
   std::uint32_t seed = 7;
   for (std::size_t n : {2u, 3u, 5u, 8u, 13u, 64u, 100u, 257u, 1000u, 4099u}) {
     std::vector<item> mine(n);
@@ -136,7 +136,7 @@ TEST(sort_chain, matches_the_linked_split_and_merge_on_many_ties) {
   }
 }
 
-TEST(sort_chain_by_key, reports_the_new_last_element) {
+TEST(SortChainByKey, ReportsTheNewLastElement) {
   std::vector<item> items = make_items("a3 b1 c2");
   item* last = nullptr;
   item* first = sort_chain_by_key(
@@ -160,7 +160,7 @@ struct name_pair {
 };
 
 // Names around the sixteen bytes that a sort key carries inline.
-TEST(index_order, long_and_nearly_equal_names) {
+TEST(IndexOrder, LongAndNearlyEqualNames) {
   const name_pair cases[] = {
       {"ABCDEFGH", "X", "ABCDEFGH", "X", 0},
       {"ABCDEFG", "X", "ABCDEFGH", "X", -1},
@@ -188,7 +188,7 @@ TEST(index_order, long_and_nearly_equal_names) {
   }
 }
 
-TEST(index_order, orders_by_surname_full_name_then_identifier) {
+TEST(IndexOrder, OrdersBySurnameFullNameThenIdentifier) {
   people p;
   p.add("I1", "Ann  SMITH ", "SMITH");
   p.add_nameless("I2");
@@ -205,7 +205,7 @@ TEST(index_order, orders_by_surname_full_name_then_identifier) {
   EXPECT_EQ(p.db.individuals.last->next, nullptr);
 }
 
-TEST(index_order, treats_missing_texts_as_empty) {
+TEST(IndexOrder, TreatsMissingTextsAsEmpty) {
   people p;
   individual_record* a = p.add(nullptr, "X  Y ", "Y");
   individual_record* b = p.add("I1", "X  Y ", "Y");
@@ -221,14 +221,14 @@ TEST(index_order, treats_missing_texts_as_empty) {
   EXPECT_LT(compare_for_index(*a, *n1), 0);
 }
 
-TEST(index_order, nameless_persons_keep_the_split_and_merge_order) {
+TEST(IndexOrder, NamelessPersonsKeepTheSplitAndMergeOrder) {
   people p;
   for (const char* id : {"N1", "N2", "N3", "N4", "N5"}) p.add_nameless(id);
   sort_index_order(p.db);
   EXPECT_EQ(xrefs(p.db.individuals.first), "N1 N5 N3 N2 N4");
 }
 
-TEST(index_order, chains_of_zero_and_one_person) {
+TEST(IndexOrder, ChainsOfZeroAndOnePerson) {
   people none;
   sort_index_order(none.db);
   EXPECT_EQ(none.db.individuals.first, nullptr);
@@ -240,7 +240,7 @@ TEST(index_order, chains_of_zero_and_one_person) {
   EXPECT_EQ(one.db.individuals.last, only);
 }
 
-TEST(numbering, individuals_in_index_order_and_families_in_reading_order) {
+TEST(Numbering, IndividualsInIndexOrderAndFamiliesInReadingOrder) {
   people p;
   p.add("I1", "A  ZED ", "ZED");
   p.add("I2", "A  ABLE ", "ABLE");
@@ -260,7 +260,7 @@ TEST(numbering, individuals_in_index_order_and_families_in_reading_order) {
 // With no numbered directories, 10 per file and 20 individuals there are two
 // files, and a stable hash is odd or even with the byte sum of an ASCII
 // identifier (32749 is odd), so the file number is the parity of that sum.
-class output_order : public ::testing::Test {
+class OutputOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     options().files_per_directory = 0;
@@ -271,7 +271,7 @@ class output_order : public ::testing::Test {
   option_guard guard_;
 };
 
-TEST_F(output_order, groups_individuals_by_file_then_serial) {
+TEST_F(OutputOrder, GroupsIndividualsByFileThenSerial) {
   people p;
   p.add_numbered(4);  // I1 and I3 hash even, I2 and I4 odd
   p.db.individual_count = 20;
@@ -281,7 +281,7 @@ TEST_F(output_order, groups_individuals_by_file_then_serial) {
   EXPECT_EQ(p.db.individuals.last->xref, std::string("I4"));
 }
 
-TEST_F(output_order, groups_families_by_file_then_serial) {
+TEST_F(OutputOrder, GroupsFamiliesByFileThenSerial) {
   people p;
   p.db.individual_count = 20;
   for (const char* id : {"F1", "F2", "F3", "F4", "F6"}) p.add_family(id);
@@ -291,7 +291,7 @@ TEST_F(output_order, groups_families_by_file_then_serial) {
   EXPECT_EQ(p.db.families.last->xref, std::string("F3"));
 }
 
-TEST_F(output_order, serial_scheme_keeps_index_order) {
+TEST_F(OutputOrder, SerialSchemeKeepsIndexOrder) {
   options().stable_filenames = 0;
   options().individuals_per_file = 1;
   options().files_per_directory = 100;
@@ -309,7 +309,7 @@ TEST_F(output_order, serial_scheme_keeps_index_order) {
   EXPECT_EQ(index_order, "I3 I1 I9 I7");
 }
 
-TEST_F(output_order, a_page_per_record_leaves_the_chains_alone) {
+TEST_F(OutputOrder, APagePerRecordLeavesTheChainsAlone) {
   options().individuals_per_file = 0;
   people p;
   p.add_numbered(5);
@@ -322,7 +322,7 @@ TEST_F(output_order, a_page_per_record_leaves_the_chains_alone) {
   EXPECT_EQ(xrefs(p.db.families.first), "F2 F1 F3");
 }
 
-TEST_F(output_order, comparisons_and_file_tests) {
+TEST_F(OutputOrder, ComparisonsAndFileTests) {
   people p;
   individual_record* i1 = p.add("I1", "A  B ", "B");
   individual_record* i2 = p.add("I2", "A  B ", "B");
@@ -354,7 +354,7 @@ TEST_F(output_order, comparisons_and_file_tests) {
   EXPECT_EQ(compare_families_for_output(*f1, *f1, 20), 1);
 }
 
-TEST_F(output_order, default_layout_sorts_by_directory_then_file) {
+TEST_F(OutputOrder, DefaultLayoutSortsByDirectoryThenFile) {
   options().files_per_directory = 100;
   options().number_of_directories = 3;
   people p;

@@ -22,7 +22,7 @@ struct depth_case {
   std::int16_t depth;
 };
 
-TEST(surname_depth, grows_with_powers_of_the_width) {
+TEST(SurnameDepth, GrowsWithPowersOfTheWidth) {
   const depth_case cases[] = {
       {500, 0, 1}, {25, 10, 2}, {10, 10, 1}, {11, 10, 2}, {100, 10, 2}, {101, 10, 3}, {1, 2, 1}, {0, 2, 1}, {5, 1, 1},
   };
@@ -58,7 +58,7 @@ struct indexes {
   surname_tree surnames;
 };
 
-TEST(build_surname_index, one_leaf_per_surname_and_one_for_the_nameless) {
+TEST(BuildSurnameIndex, OneLeafPerSurnameAndOneForTheNameless) {
   indexes x;
   x.p.add("I1", "Ann  ADAMS ", "ADAMS");
   x.p.add_nameless("I2");
@@ -77,7 +77,7 @@ TEST(build_surname_index, one_leaf_per_surname_and_one_for_the_nameless) {
   EXPECT_EQ(x.surnames.inner_nodes, 1);
 }
 
-TEST(build_surname_index, letter_case_and_empty_surnames_make_their_own_leaves) {
+TEST(BuildSurnameIndex, LetterCaseAndEmptySurnamesMakeTheirOwnLeaves) {
   indexes x;
   x.p.add("I1", "Ann  Smith ", "Smith");
   x.p.add("I2", "Bob  SMITH ", "SMITH");
@@ -100,7 +100,7 @@ struct shape_case {
   std::vector<std::int32_t> root_children;  // leaves under each child of the root
 };
 
-TEST(build_surname_index, fills_each_level_up_to_the_width_without_balancing) {
+TEST(BuildSurnameIndex, FillsEachLevelUpToTheWidthWithoutBalancing) {
   const shape_case cases[] = {
       {500, 0, 1, std::vector<std::int32_t>(500, 0)},  // leaves straight under the root
       {25, 10, 2, {10, 10, 5}},
@@ -119,7 +119,7 @@ TEST(build_surname_index, fills_each_level_up_to_the_width_without_balancing) {
   }
 }
 
-TEST(build_surname_index, deeper_trees_number_inner_nodes_in_pre_order) {
+TEST(BuildSurnameIndex, DeeperTreesNumberInnerNodesInPreOrder) {
   indexes x;
   x.add_surnames(5);
   x.build(0, 2);
@@ -142,7 +142,7 @@ TEST(build_surname_index, deeper_trees_number_inner_nodes_in_pre_order) {
   EXPECT_EQ(pred(leaf5), leaf4);
 }
 
-TEST(build_surname_index, index_leads_to_the_page_of_the_first_bearer) {
+TEST(BuildSurnameIndex, IndexLeadsToThePageOfTheFirstBearer) {
   indexes x;
   for (int i = 1; i <= 100; ++i) {
     const char* surname = i < 30 ? "ALPHA" : (i < 80 ? "BETA" : "GAMMA");
@@ -168,7 +168,7 @@ TEST(build_surname_index, index_leads_to_the_page_of_the_first_bearer) {
   EXPECT_EQ(surname_index_page(*x.surnames.root), nullptr);
 }
 
-TEST(build_surname_index, no_persons_no_tree) {
+TEST(BuildSurnameIndex, NoPersonsNoTree) {
   indexes x;
   x.build(28, 10);
   EXPECT_EQ(x.surnames.root, nullptr);
@@ -176,7 +176,7 @@ TEST(build_surname_index, no_persons_no_tree) {
   EXPECT_EQ(dump_surname_tree(x.surnames.root), "");
 }
 
-TEST(build_surname_index, hundreds_of_thousands_of_persons) {
+TEST(BuildSurnameIndex, HundredsOfThousandsOfPersons) {
   // Sized to expose any quadratic step under the sanitizers: every person
   // its own surname, so the index leaf advances by succ at every step.
   constexpr std::int32_t persons = 200000;

@@ -45,7 +45,7 @@ constexpr const char* citations_gedcom =
     "0 @R1@ REPO\n"
     "0 TRLR\n";
 
-class citation_qualifiers : public object_model_test {
+class CitationQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -78,7 +78,7 @@ constexpr printed_case citation_cases[] = {
     {"~~x.sources.data.next", "0"},
 };
 
-TEST_F(citation_qualifiers, a_citation_of_a_source_record) { expect_printed(record("I1"), citation_cases); }
+TEST_F(CitationQualifiers, ACitationOfASourceRecord) { expect_printed(record("I1"), citation_cases); }
 
 constexpr printed_case inline_cases[] = {
     {"x.sources.next.serial", "4"},
@@ -91,7 +91,7 @@ constexpr printed_case inline_cases[] = {
     {"~~x.sources.next.next", "0"},
 };
 
-TEST_F(citation_qualifiers, an_inline_citation) { expect_printed(record("I1"), inline_cases); }
+TEST_F(CitationQualifiers, AnInlineCitation) { expect_printed(record("I1"), inline_cases); }
 
 constexpr printed_case source_parts[] = {
     {"x.repository.repository.xref", "R1"},
@@ -117,9 +117,7 @@ constexpr printed_case source_parts[] = {
     {"x.change.tagname", "Change"},
 };
 
-TEST_F(citation_qualifiers, repository_citation_source_data_and_change_info) {
-  expect_printed(record("S1"), source_parts);
-}
+TEST_F(CitationQualifiers, RepositoryCitationSourceDataAndChangeInfo) { expect_printed(record("S1"), source_parts); }
 
 }  // namespace
 }  // namespace kfo

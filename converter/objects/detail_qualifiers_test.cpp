@@ -83,7 +83,7 @@ constexpr const char* details_gedcom =
     "0 @S2@ SOUR\n"
     "0 TRLR\n";
 
-class detail_qualifiers : public object_model_test {
+class DetailQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -133,9 +133,9 @@ constexpr printed_case person_cases[] = {
     {"~x.death.address", "1"},
 };
 
-TEST_F(detail_qualifiers, of_a_person) { expect_printed(record("I1"), person_cases); }
+TEST_F(DetailQualifiers, OfAPerson) { expect_printed(record("I1"), person_cases); }
 
-TEST_F(detail_qualifiers, of_families_repositories_and_submitters) {
+TEST_F(DetailQualifiers, OfFamiliesRepositoriesAndSubmitters) {
   constexpr printed_case family_cases[] = {{"x.restriction", "confidential"}};
   expect_printed(record("F1"), family_cases);
   constexpr printed_case repository_cases[] = {
@@ -164,7 +164,7 @@ constexpr printed_case citing_cases[] = {
     {"x.citedby.citation.source.xref", "S1"},
 };
 
-TEST_F(detail_qualifiers, a_source_lists_the_records_that_cite_it) {
+TEST_F(DetailQualifiers, ASourceListsTheRecordsThatCiteIt) {
   expect_printed(record("S1"), citing_cases);
   constexpr printed_case uncited[] = {{"~x.citedby", "1"}};
   expect_printed(record("S2"), uncited);

@@ -43,7 +43,7 @@ constexpr const char* facts_gedcom =
     "0 @S1@ SOUR\n"
     "0 TRLR\n";
 
-class fact_qualifiers : public object_model_test {
+class FactQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -76,7 +76,7 @@ constexpr printed_case event_cases[] = {
     {"~~x.events.next.next", "0"},
 };
 
-TEST_F(fact_qualifiers, events) { expect_printed(record("I1"), event_cases); }
+TEST_F(FactQualifiers, Events) { expect_printed(record("I1"), event_cases); }
 
 // An attribute's detail is an event without tag or value.
 constexpr printed_case attribute_cases[] = {
@@ -94,7 +94,7 @@ constexpr printed_case attribute_cases[] = {
     {"~~x.attributes.next.event", "0"},
 };
 
-TEST_F(fact_qualifiers, attributes) { expect_printed(record("I1"), attribute_cases); }
+TEST_F(FactQualifiers, Attributes) { expect_printed(record("I1"), attribute_cases); }
 
 constexpr printed_case ordinance_cases[] = {
     {"x.ordinances.tagcode", "BAPL"},       {"x.ordinances.tagname", "Baptism"},
@@ -105,7 +105,7 @@ constexpr printed_case ordinance_cases[] = {
     {"~~x.ordinances.next.date", "0"},      {"~x.ordinances.next.temple", "1"},
 };
 
-TEST_F(fact_qualifiers, ordinances) { expect_printed(record("I1"), ordinance_cases); }
+TEST_F(FactQualifiers, Ordinances) { expect_printed(record("I1"), ordinance_cases); }
 
 struct date_case {
   const char* written;
@@ -140,7 +140,7 @@ constexpr date_case date_cases[] = {
     {"INT 1900 (text)", "about 1900|0|0|0|0", "about 1900"},
 };
 
-TEST_F(fact_qualifiers, dates) {
+TEST_F(FactQualifiers, Dates) {
   for (const date_case& c : date_cases) {
     SCOPED_TRACE(c.written);
     std::optional<date_value> parsed = parse_date(c.written);
@@ -155,7 +155,7 @@ TEST_F(fact_qualifiers, dates) {
   }
 }
 
-TEST_F(fact_qualifiers, dates_name_their_tag) {
+TEST_F(FactQualifiers, DatesNameTheirTag) {
   date_record date{"1900", nullptr, nullptr, nullptr};
   constexpr printed_case cases[] = {{"x.tagcode", "DATE"}, {"x.tagname", "Date"}};
   expect_printed(template_value::reference(KIND_DATE, &date), cases);

@@ -63,7 +63,7 @@ constexpr node_case surname_cases[] = {
     {"L2", "x.pred.last.xref", "P2"},  {"L2", "~~x.succ", "0"},
 };
 
-class index_qualifiers : public object_model_test {
+class IndexQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -116,7 +116,7 @@ class index_qualifiers : public object_model_test {
   std::map<std::string, surname_index_node*> surname_nodes_;
 };
 
-TEST_F(index_qualifiers, index_nodes) {
+TEST_F(IndexQualifiers, IndexNodes) {
   for (const node_case& c : index_cases) {
     SCOPED_TRACE(std::string(c.node) + ": " + c.expression);
     testing_support::run_result result =
@@ -126,7 +126,7 @@ TEST_F(index_qualifiers, index_nodes) {
   }
 }
 
-TEST_F(index_qualifiers, surname_nodes) {
+TEST_F(IndexQualifiers, SurnameNodes) {
   for (const node_case& c : surname_cases) {
     SCOPED_TRACE(std::string(c.node) + ": " + c.expression);
     testing_support::run_result result =
@@ -138,7 +138,7 @@ TEST_F(index_qualifiers, surname_nodes) {
 
 // FIRST of a node is an individual, so a for loop over children binds
 // persons; the walk itself steps with NEXT from node to node.
-TEST_F(index_qualifiers, a_for_loop_over_children_binds_their_first_persons) {
+TEST_F(IndexQualifiers, AForLoopOverChildrenBindsTheirFirstPersons) {
   const char* const walk = "for p in x.children do\nprint p.xref \" \" ,\nend";
   EXPECT_EQ(run_with(template_value::reference(KIND_INDEX_NODE, index_nodes_.at("A")), walk).output, "P1 P2 ");
 }

@@ -54,7 +54,7 @@ constexpr const char* media_gedcom =
     "1 FILE C:\\Media\\scan.TIF\n"
     "0 TRLR\n";
 
-class media_qualifiers : public object_model_test {
+class MediaQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -105,9 +105,9 @@ constexpr printed_case person_media_cases[] = {
     {"x.birth.sources.objects.files.title", "Photo one"},
 };
 
-TEST_F(media_qualifiers, of_a_person_and_its_facts) { expect_printed(record("I1"), person_media_cases); }
+TEST_F(MediaQualifiers, OfAPersonAndItsFacts) { expect_printed(record("I1"), person_media_cases); }
 
-TEST_F(media_qualifiers, of_families_sources_and_submitters) {
+TEST_F(MediaQualifiers, OfFamiliesSourcesAndSubmitters) {
   constexpr printed_case family_cases[] = {{"x.objects.xref", "O2"}};
   expect_printed(record("F1"), family_cases);
   constexpr printed_case source_cases[] = {{"x.objects.files.title", "Photo one"}};
@@ -118,7 +118,7 @@ TEST_F(media_qualifiers, of_families_sources_and_submitters) {
   expect_printed(submitter, submitter_cases);
 }
 
-TEST_F(media_qualifiers, a_list_of_objects_is_walked_link_by_link) {
+TEST_F(MediaQualifiers, AListOfObjectsIsWalkedLinkByLink) {
   run.push(record("I1"));
   run_result result =
       run_program(run, "define main x local o {\nfor o in x.objects do\n print o.files.file \"|\" ,\nend\nprint ;\n}");
@@ -129,7 +129,7 @@ TEST_F(media_qualifiers, a_list_of_objects_is_walked_link_by_link) {
 // The notes and citations of inline objects are numbered after all others,
 // so that the numbers the pages show for every other structure stay; the
 // notes of OBJE records are numbered where they stand, as they always were.
-TEST_F(media_qualifiers, structures_inside_inline_objects_are_numbered_last) {
+TEST_F(MediaQualifiers, StructuresInsideInlineObjectsAreNumberedLast) {
   constexpr printed_case serial_cases[] = {
       {"x.birth.sources.serial", "1"},
       {"x.notes.serial", "2"},
@@ -141,14 +141,14 @@ TEST_F(media_qualifiers, structures_inside_inline_objects_are_numbered_last) {
 
 // Files are written into the destination, which exists only once the
 // options and the GEDCOM files are read.
-TEST_F(media_qualifiers, nothing_is_extracted_before_the_pages_are_written) {
+TEST_F(MediaQualifiers, NothingIsExtractedBeforeThePagesAreWritten) {
   run.set_initialisation_mode(true);
   run_result result = print_of(record("I1"), "x.objects.next.files.extract");
   EXPECT_EQ(result.output, "\n");
   EXPECT_EQ(result.console, testing_support::output_error(2, "Media files are extracted only while pages are written"));
 }
 
-TEST_F(media_qualifiers, an_unknown_qualifier_of_an_object_or_file_ends_the_run) {
+TEST_F(MediaQualifiers, AnUnknownQualifierOfAnObjectOrFileEndsTheRun) {
   for (const char* path : {"x.objects.bogus", "x.objects.files.bogus"}) {
     SCOPED_TRACE(path);
     auto run_path = [&] {

@@ -76,7 +76,7 @@ const unknown_case unknown_cases[] = {
      "Unrecognized qualifier applied to repository citation"},
 };
 
-TEST(object_model, an_unknown_qualifier_ends_the_run_with_the_words_of_its_kind) {
+TEST(ObjectModel, AnUnknownQualifierEndsTheRunWithTheWordsOfItsKind) {
   for (const unknown_case& c : unknown_cases) {
     SCOPED_TRACE(c.words);
     auto run = [&] {
@@ -89,7 +89,7 @@ TEST(object_model, an_unknown_qualifier_ends_the_run_with_the_words_of_its_kind)
   }
 }
 
-class absent_objects : public object_model_test {
+class AbsentObjects : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -97,7 +97,7 @@ class absent_objects : public object_model_test {
   }
 };
 
-TEST_F(absent_objects, a_qualifier_on_an_absent_event_warns_and_gives_the_empty_value) {
+TEST_F(AbsentObjects, AQualifierOnAnAbsentEventWarnsAndGivesTheEmptyValue) {
   run_result result = run_with(record("I1"), "set d to x.birth.date\nprint \"[\" d \"]\" ;");
   EXPECT_EQ(result.output, "[]\n");
   EXPECT_EQ(result.console, output_error(2, "Qualifier applied to a nonexistent event") +
@@ -106,7 +106,7 @@ TEST_F(absent_objects, a_qualifier_on_an_absent_event_warns_and_gives_the_empty_
 }
 
 // The empty value takes no qualifier: the path must be tested step by step.
-TEST_F(absent_objects, a_qualifier_on_the_empty_value_ends_the_run) {
+TEST_F(AbsentObjects, AQualifierOnTheEmptyValueEndsTheRun) {
   auto run_path = [&] {
     run.push(record("I1"));
     run_to_the_end(run, "define main x {\n print x.birth.date.value ;\n}");
@@ -116,7 +116,7 @@ TEST_F(absent_objects, a_qualifier_on_the_empty_value_ends_the_run) {
                             output_error(2, "Qualifier applied to value of incorrect type")));
 }
 
-TEST_F(absent_objects, absent_parts_of_a_present_object_are_false) {
+TEST_F(AbsentObjects, AbsentPartsOfAPresentObjectAreFalse) {
   constexpr printed_case cases[] = {
       {"~x.birth", "1"},      {"~x.death.date", "1"}, {"~x.death.place", "1"},
       {"~x.name.notes", "1"}, {"~x.title", "1"},      {"~x.death.text", "1"},
@@ -124,17 +124,17 @@ TEST_F(absent_objects, absent_parts_of_a_present_object_are_false) {
   expect_printed(record("I1"), cases);
 }
 
-TEST_F(absent_objects, a_person_without_a_name_has_an_absent_name_and_a_null_surname) {
+TEST_F(AbsentObjects, APersonWithoutANameHasAnAbsentNameAndANullSurname) {
   constexpr printed_case cases[] = {{"~x.name", "1"}, {"~x.names", "1"}, {"~x.surname", "1"}, {"x.surname", ""}};
   expect_printed(record("I2"), cases);
 }
 
-TEST_F(absent_objects, subscripts_step_along_the_chain) {
+TEST_F(AbsentObjects, SubscriptsStepAlongTheChain) {
   constexpr printed_case cases[] = {{"x[0].xref", "I1"}, {"x[2].xref", "I3"}, {"~x[3]", "1"}};
   expect_printed(record("I1"), cases);
 }
 
-TEST_F(absent_objects, a_date_cannot_be_walked_as_a_list) {
+TEST_F(AbsentObjects, ADateCannotBeWalkedAsAList) {
   load("0 @I9@ INDI\n1 BIRT\n2 DATE 1900\n");
   auto walk = [&] {
     run.push(record("I9"));
@@ -147,7 +147,7 @@ TEST_F(absent_objects, a_date_cannot_be_walked_as_a_list) {
 // One qualifier written once meets subjects of several kinds, and so does
 // one for loop's FIRST and NEXT: each use answers by its subject's table,
 // however the kinds alternate.
-TEST_F(absent_objects, one_written_qualifier_answers_each_kind_by_its_own_table) {
+TEST_F(AbsentObjects, OneWrittenQualifierAnswersEachKindByItsOwnTable) {
   load("0 @F1@ FAM\n0 @S1@ SOUR\n1 TITL Book\n");
   run.push(record("S1"));
   run.push(record("F1"));
@@ -166,7 +166,7 @@ TEST_F(absent_objects, one_written_qualifier_answers_each_kind_by_its_own_table)
 
 // A structure's tag name is the one stored when the file was read; fixed
 // tags are looked up in the language in effect now.
-TEST_F(absent_objects, tag_names_of_stored_tags_keep_the_language_they_were_read_in) {
+TEST_F(AbsentObjects, TagNamesOfStoredTagsKeepTheLanguageTheyWereReadIn) {
   load("0 @I8@ INDI\n1 BIRT\n");
   options().language = 1;
   constexpr printed_case cases[] = {

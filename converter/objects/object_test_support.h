@@ -53,12 +53,12 @@ struct printed_case {
   const char* printed;
 };
 
-class object_model_test : public database_test {
+class object_model_test : public DatabaseTest {
  protected:
   test_site site{plain_url};
 
   void SetUp() override {
-    database_test::SetUp();
+    DatabaseTest::SetUp();
     install_object_model(run);
     run.set_site_hooks(&site);
   }

@@ -50,7 +50,7 @@ constexpr const char* ancestors_gedcom =
     "0 @K2@ FAM\n1 WIFE @K3@\n"
     "0 @K3@ INDI\n1 NAME Lu   Ma\n";
 
-class pedigree_chart : public object_model_test {
+class PedigreeChart : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -71,7 +71,7 @@ class pedigree_chart : public object_model_test {
   }
 };
 
-TEST_F(pedigree_chart, two_generations) {
+TEST_F(PedigreeChart, TwoGenerations) {
   EXPECT_EQ(bare_chart(record("I1"), 2),
             "<PRE>\n"
             "          _Dan Lee_+\n"
@@ -86,7 +86,7 @@ TEST_F(pedigree_chart, two_generations) {
             "</PRE>\n");
 }
 
-TEST_F(pedigree_chart, one_generation_marks_parents_with_ancestry) {
+TEST_F(PedigreeChart, OneGenerationMarksParentsWithAncestry) {
   EXPECT_EQ(bare_chart(record("I1"), 1),
             "<PRE>\n"
             " _Bo Lee_+\n"
@@ -97,7 +97,7 @@ TEST_F(pedigree_chart, one_generation_marks_parents_with_ancestry) {
             "</PRE>\n");
 }
 
-TEST_F(pedigree_chart, every_shown_person_links_to_the_page) {
+TEST_F(PedigreeChart, EveryShownPersonLinksToThePage) {
   EXPECT_EQ(chart(record("I1"), 1),
             "<PRE>\n"
             " <A HREF=\"person:I2\">_Bo Lee_</A>+\n"
@@ -110,7 +110,7 @@ TEST_F(pedigree_chart, every_shown_person_links_to_the_page) {
 
 // Above depth 3 the last mother stands to the right of her child, and
 // carries no plus sign of her own.
-TEST_F(pedigree_chart, deep_charts_draw_the_last_pair_on_one_line) {
+TEST_F(PedigreeChart, DeepChartsDrawTheLastPairOnOneLine) {
   EXPECT_EQ(bare_chart(record("A0"), 4),
             "<PRE>\n"
             "                _Ed_+\n"
@@ -141,7 +141,7 @@ TEST_F(pedigree_chart, deep_charts_draw_the_last_pair_on_one_line) {
             "</PRE>\n");
 }
 
-TEST_F(pedigree_chart, missing_parents_are_empty_slots) {
+TEST_F(PedigreeChart, MissingParentsAreEmptySlots) {
   const std::string without_parents =
       "<PRE>\n"
       "    __\n"
@@ -160,7 +160,7 @@ TEST_F(pedigree_chart, missing_parents_are_empty_slots) {
   EXPECT_EQ(undefined_husband, std::regex_replace(without_parents, std::regex("J1\">Ian"), "H1\">Hal"));
 }
 
-TEST_F(pedigree_chart, runs_of_blanks_show_and_count_as_one) {
+TEST_F(PedigreeChart, RunsOfBlanksShowAndCountAsOne) {
   EXPECT_EQ(bare_chart(record("K1"), 1),
             "<PRE>\n"
             " _______\n"
@@ -173,7 +173,7 @@ TEST_F(pedigree_chart, runs_of_blanks_show_and_count_as_one) {
 
 // Widths grow with the longest name, however long: a name past 32765 bytes
 // still gets its closing underscore and widens the empty slots beside it.
-TEST_F(pedigree_chart, a_very_long_name_widens_its_column) {
+TEST_F(PedigreeChart, AVeryLongNameWidensItsColumn) {
   const std::string long_name(40000, 'a');
   load("0 @L1@ INDI\n1 NAME Kid\n1 FAMC @L2@\n0 @L2@ FAM\n1 HUSB @L3@\n0 @L3@ INDI\n1 NAME " + long_name + "\n");
   EXPECT_EQ(bare_chart(record("L1"), 1),
@@ -190,7 +190,7 @@ TEST_F(pedigree_chart, a_very_long_name_widens_its_column) {
                 "</PRE>\n");
 }
 
-TEST_F(pedigree_chart, an_absent_individual_is_a_chart_of_empty_slots) {
+TEST_F(PedigreeChart, AnAbsentIndividualIsAChartOfEmptySlots) {
   EXPECT_EQ(chart(template_value::reference(KIND_INDIVIDUAL, nullptr), 1),
             "<PRE>\n"
             " __\n"
@@ -201,12 +201,12 @@ TEST_F(pedigree_chart, an_absent_individual_is_a_chart_of_empty_slots) {
             "</PRE>\n");
 }
 
-TEST_F(pedigree_chart, depth_zero_draws_nothing) { EXPECT_EQ(chart(record("I1"), 0), ""); }
+TEST_F(PedigreeChart, DepthZeroDrawsNothing) { EXPECT_EQ(chart(record("I1"), 0), ""); }
 
 // The two PRE lines, the root's three, one line for each slot of levels 1
 // to 13 and two for each of the 2^14 slots of level 14 (its own line, with
 // the mother, and its father's).
-TEST_F(pedigree_chart, the_deepest_chart_has_one_line_per_slot) {
+TEST_F(PedigreeChart, TheDeepestChartHasOneLinePerSlot) {
   std::string drawn = chart(record("I1"), 15);
   auto lines = std::count(drawn.begin(), drawn.end(), '\n');
   EXPECT_EQ(lines, 2 + 3 + (16384 - 2) + 2 * 16384);
@@ -214,7 +214,7 @@ TEST_F(pedigree_chart, the_deepest_chart_has_one_line_per_slot) {
 }
 
 // The writer itself, called as the interpreter would with a larger depth.
-TEST_F(pedigree_chart, depths_beyond_fifteen_are_drawn_as_fifteen) {
+TEST_F(PedigreeChart, DepthsBeyondFifteenAreDrawnAsFifteen) {
   std::string at_most = chart(record("I1"), 15);
   std::string drawn;
   testing_support::template_program empty_routine("define main { }");
@@ -224,7 +224,7 @@ TEST_F(pedigree_chart, depths_beyond_fifteen_are_drawn_as_fifteen) {
   EXPECT_EQ(drawn, at_most);
 }
 
-TEST_F(pedigree_chart, a_cross_reference_is_not_an_individual) {
+TEST_F(PedigreeChart, ACrossReferenceIsNotAnIndividual) {
   auto run_pedigree = [&] {
     run.push(record("I1"));
     run_to_the_end(run, "define main x {\n pedigree x.families ;\n}");
@@ -235,7 +235,7 @@ TEST_F(pedigree_chart, a_cross_reference_is_not_an_individual) {
 
 // Identifiers and names are data: a quote in an identifier must not end
 // the HREF, and markup in a name shows as written.
-class PedigreeChartData : public pedigree_chart {
+class PedigreeChartData : public PedigreeChart {
  protected:
   void SetUp() override {
     object_model_test::SetUp();

@@ -84,7 +84,7 @@ constexpr const char* family_gedcom =
     "0 @N1@ NOTE Note record\n"
     "0 TRLR\n";
 
-class person_qualifiers : public object_model_test {
+class PersonQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -133,14 +133,14 @@ constexpr printed_case first_person[] = {
     {"~~x.objects", "0"},
 };
 
-TEST_F(person_qualifiers, individual_qualifiers_read_the_person) { expect_printed(record("I1"), first_person); }
+TEST_F(PersonQualifiers, IndividualQualifiersReadThePerson) { expect_printed(record("I1"), first_person); }
 
-TEST_F(person_qualifiers, qualifier_names_ignore_ascii_letter_case) {
+TEST_F(PersonQualifiers, QualifierNamesIgnoreAsciiLetterCase) {
   constexpr printed_case spellings[] = {{"x.XREF", "I1"}, {"x.Xref", "I1"}, {"x.xReF", "I1"}};
   expect_printed(record("I1"), spellings);
 }
 
-TEST_F(person_qualifiers, sex_and_parents_follow_their_rules) {
+TEST_F(PersonQualifiers, SexAndParentsFollowTheirRules) {
   constexpr printed_case father_side[] = {{"x.ismale", "1"}, {"x.isfemale", "0"}, {"~~x.father", "0"}};
   expect_printed(record("I2"), father_side);
   // A small m is neither; the first family has no husband.
@@ -152,7 +152,7 @@ TEST_F(person_qualifiers, sex_and_parents_follow_their_rules) {
   expect_printed(record("I4"), orphan);
 }
 
-TEST_F(person_qualifiers, parents_come_only_through_a_link_to_a_family) {
+TEST_F(PersonQualifiers, ParentsComeOnlyThroughALinkToAFamily) {
   cross_reference husband{"I2", KIND_INDIVIDUAL, 0, record("I2").object(), nullptr};
   family_record family{};
   family.husband = &husband;
@@ -167,19 +167,19 @@ TEST_F(person_qualifiers, parents_come_only_through_a_link_to_a_family) {
   expect_printed(subject, a_family);
 }
 
-TEST_F(person_qualifiers, a_living_note_makes_the_person_living) {
+TEST_F(PersonQualifiers, ALivingNoteMakesThePersonLiving) {
   constexpr printed_case living[] = {{"~~x.living", "1"}, {"x.living.text.text", "!LIVING"}};
   expect_printed(record("I5"), living);
 }
 
-TEST_F(person_qualifiers, a_qualifier_on_an_absent_father_warns) {
+TEST_F(PersonQualifiers, AQualifierOnAnAbsentFatherWarns) {
   run_result result = print_of(record("I2"), "x.father.name");
   EXPECT_EQ(result.output, "\n");
   EXPECT_EQ(result.console, output_error(2, "Qualifier applied to a nonexistent cross-reference") +
                                 output_error(2, "Attempt to print something not an integer or string"));
 }
 
-TEST_F(person_qualifiers, associations_warn_and_give_the_empty_value) {
+TEST_F(PersonQualifiers, AssociationsWarnAndGiveTheEmptyValue) {
   run_result result = run_with(record("I1"), "set y to x.associations\nprint \"after\" ;");
   EXPECT_EQ(result.output, "after\n");
   EXPECT_EQ(result.console, output_error(2, "ASSO tag in INDI records not yet implemented") +
@@ -188,7 +188,7 @@ TEST_F(person_qualifiers, associations_warn_and_give_the_empty_value) {
   EXPECT_TRUE(run.find_global("y")->is_empty());
 }
 
-TEST_F(person_qualifiers, a_walk_over_marriages_visits_the_families) {
+TEST_F(PersonQualifiers, AWalkOverMarriagesVisitsTheFamilies) {
   const char* const walk = "for f in x.marriages do\nprint f.xref \" \" f.first.xref \";\" ,\nend";
   EXPECT_EQ(run_with(record("I2"), walk).output, "F1 F1;");
   EXPECT_EQ(run_with(record("I4"), walk).output, "");
@@ -222,9 +222,9 @@ constexpr printed_case first_family[] = {
     {"(x.wife = x.husband)", "0"},
 };
 
-TEST_F(person_qualifiers, family_qualifiers_read_the_family) { expect_printed(record("F1"), first_family); }
+TEST_F(PersonQualifiers, FamilyQualifiersReadTheFamily) { expect_printed(record("F1"), first_family); }
 
-TEST_F(person_qualifiers, a_family_without_husband_has_an_absent_link) {
+TEST_F(PersonQualifiers, AFamilyWithoutHusbandHasAnAbsentLink) {
   constexpr printed_case cases[] = {{"~~x.husband", "0"}, {"x.wife.xref", "I1"}, {"~~x.next.next", "0"}};
   expect_printed(record("F2"), cases);
 }

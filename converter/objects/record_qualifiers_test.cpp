@@ -62,7 +62,7 @@ constexpr const char* records_gedcom =
     "0 @N2@ NOTE\n"
     "0 TRLR\n";
 
-class record_qualifiers : public object_model_test {
+class RecordQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -82,9 +82,9 @@ constexpr printed_case header_cases[] = {
     {"x.tagname", "Header"},
 };
 
-TEST_F(record_qualifiers, header) { expect_printed(template_value::reference(KIND_HEADER, &db.header), header_cases); }
+TEST_F(RecordQualifiers, Header) { expect_printed(template_value::reference(KIND_HEADER, &db.header), header_cases); }
 
-TEST_F(record_qualifiers, a_header_without_lines_gives_null_strings) {
+TEST_F(RecordQualifiers, AHeaderWithoutLinesGivesNullStrings) {
   gedcom_header empty{};
   constexpr printed_case cases[] = {{"x.filename", ""}, {"~x.filename", "1"}, {"~x.copr", "1"}, {"~~x.date", "0"}};
   expect_printed(template_value::reference(KIND_HEADER, &empty), cases);
@@ -107,7 +107,7 @@ constexpr printed_case submitter_cases[] = {
     {"~~x.objects", "0"},
 };
 
-TEST_F(record_qualifiers, submitter) { expect_printed(record("U1"), submitter_cases); }
+TEST_F(RecordQualifiers, Submitter) { expect_printed(record("U1"), submitter_cases); }
 
 // The repository's inline note is the first structure numbered.
 constexpr printed_case repository_cases[] = {
@@ -131,7 +131,7 @@ constexpr printed_case repository_cases[] = {
     {"x.tagname", "Repository"},
 };
 
-TEST_F(record_qualifiers, repository) { expect_printed(record("R1"), repository_cases); }
+TEST_F(RecordQualifiers, Repository) { expect_printed(record("R1"), repository_cases); }
 
 constexpr printed_case source_cases[] = {
     {"x.xref", "S1"},
@@ -155,7 +155,7 @@ constexpr printed_case source_cases[] = {
     {"x.tagname", "Source"},
 };
 
-TEST_F(record_qualifiers, source) { expect_printed(record("S1"), source_cases); }
+TEST_F(RecordQualifiers, Source) { expect_printed(record("S1"), source_cases); }
 
 constexpr printed_case note_cases[] = {
     {"x.xref", "N1"},
@@ -172,9 +172,9 @@ constexpr printed_case note_cases[] = {
     {"x.tagname", "Note"},
 };
 
-TEST_F(record_qualifiers, note) { expect_printed(record("N1"), note_cases); }
+TEST_F(RecordQualifiers, Note) { expect_printed(record("N1"), note_cases); }
 
-TEST_F(record_qualifiers, the_second_records_have_their_own_serials) {
+TEST_F(RecordQualifiers, TheSecondRecordsHaveTheirOwnSerials) {
   constexpr printed_case source[] = {{"x.serial", "2"}, {"~~x.next", "0"}, {"~~x.title", "0"}};
   expect_printed(record("S2"), source);
   constexpr printed_case note[] = {{"x.serial", "2"}, {"~~x.text", "1"}, {"x.text.text", ""}};

@@ -47,7 +47,7 @@ TEST(SiteMedia, PlainRelativePathsStayInsideTheirDirectory) {
 
 // An archive in a fresh directory, which is also the current directory
 // while a test runs, as the destination is while pages are written.
-class site_media_test : public ::testing::Test {
+class SiteMediaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
@@ -82,7 +82,7 @@ class site_media_test : public ::testing::Test {
   site_media media_;
 };
 
-TEST_F(site_media_test, file_references_name_archive_entries_as_written_or_decoded) {
+TEST_F(SiteMediaTest, FileReferencesNameArchiveEntriesAsWrittenOrDecoded) {
   EXPECT_EQ(media_.archive_path("media/photo one.jpg"), std::optional<std::string>("media/photo one.jpg"));
   EXPECT_EQ(media_.archive_path("media/photo%20one.jpg"), std::optional<std::string>("media/photo one.jpg"));
   EXPECT_EQ(media_.archive_path("media/photo%2"), std::nullopt);
@@ -91,7 +91,7 @@ TEST_F(site_media_test, file_references_name_archive_entries_as_written_or_decod
   EXPECT_EQ(site_media().archive_path("media/photo one.jpg"), std::nullopt);
 }
 
-TEST_F(site_media_test, extraction_writes_the_file_once_under_its_archive_name) {
+TEST_F(SiteMediaTest, ExtractionWritesTheFileOnceUnderItsArchiveName) {
   std::string path;
   bool first = false;
   EXPECT_EQ(media_.extract("media/photo%20one.jpg", path, first), site_media::outcome::copied);
@@ -103,7 +103,7 @@ TEST_F(site_media_test, extraction_writes_the_file_once_under_its_archive_name) 
   EXPECT_EQ(media_.extract("missing.jpg", path, first), site_media::outcome::not_archived);
 }
 
-TEST_F(site_media_test, names_that_leave_the_destination_are_refused) {
+TEST_F(SiteMediaTest, NamesThatLeaveTheDestinationAreRefused) {
   for (const char* reference : {"../outside.jpg", "/absolute.jpg"}) {
     SCOPED_TRACE(reference);
     std::string path;
@@ -117,7 +117,7 @@ TEST_F(site_media_test, names_that_leave_the_destination_are_refused) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "site"));
 }
 
-TEST_F(site_media_test, a_file_that_cannot_be_written_fails) {
+TEST_F(SiteMediaTest, AFileThatCannotBeWrittenFails) {
   std::filesystem::create_directories(dir_ / "site" / "media" / "photo one.jpg");
   std::string path;
   bool first = false;

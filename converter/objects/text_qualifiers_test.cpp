@@ -27,9 +27,9 @@ constexpr name_case name_cases[] = {
     {"Eve //", "[Eve   ] [] [Eve //]"},
 };
 
-class name_qualifiers : public object_model_test {};
+class NameQualifiers : public object_model_test {};
 
-TEST_F(name_qualifiers, full_name_surname_and_gedcom_form) {
+TEST_F(NameQualifiers, FullNameSurnameAndGedcomForm) {
   options().upper_case_surnames = 0;
   std::string gedcom;
   for (std::size_t i = 0; i < std::size(name_cases); ++i)
@@ -44,13 +44,13 @@ TEST_F(name_qualifiers, full_name_surname_and_gedcom_form) {
   }
 }
 
-TEST_F(name_qualifiers, the_gedcom_form_keeps_capitalised_surnames) {
+TEST_F(NameQualifiers, TheGedcomFormKeepsCapitalisedSurnames) {
   load("0 @I1@ INDI\n1 NAME Ann /Lee/\n");
   constexpr printed_case cases[] = {{"x.name.gedcom", "Ann /LEE/"}, {"x.name.surname", "LEE"}};
   expect_printed(record("I1"), cases);
 }
 
-TEST_F(name_qualifiers, notes_sources_and_the_chain_of_names) {
+TEST_F(NameQualifiers, NotesSourcesAndTheChainOfNames) {
   load("0 @I1@ INDI\n1 NAME Ann /Lee/\n2 NOTE born Lee\n2 SOUR @S1@\n1 NAME Annie\n0 @S1@ SOUR\n");
   constexpr printed_case cases[] = {
       {"x.name.notes.text.text", "born Lee"},
@@ -65,13 +65,13 @@ TEST_F(name_qualifiers, notes_sources_and_the_chain_of_names) {
   expect_printed(record("I1"), cases);
 }
 
-TEST_F(name_qualifiers, a_name_without_full_name_gives_null_strings) {
+TEST_F(NameQualifiers, ANameWithoutFullNameGivesNullStrings) {
   name_structure empty{};
   constexpr printed_case cases[] = {{"~x.gedcom", "1"}, {"~x.fullname", "1"}, {"~x.surname", "1"}};
   expect_printed(template_value::reference(KIND_NAME, &empty), cases);
 }
 
-class text_qualifiers : public object_model_test {
+class TextQualifiers : public object_model_test {
  protected:
   void SetUp() override {
     object_model_test::SetUp();
@@ -82,7 +82,7 @@ class text_qualifiers : public object_model_test {
 };
 
 // CONT walks the lines of one text; NEXT goes to the next text of the cell.
-TEST_F(text_qualifiers, lines_and_texts) {
+TEST_F(TextQualifiers, LinesAndTexts) {
   constexpr printed_case note[] = {
       {"x.text.text", "A"},           {"x.text.cont.text", "BC"},
       {"x.text.cont.cont.text", "D"}, {"~~x.text.cont.cont.cont", "0"},
@@ -98,21 +98,21 @@ TEST_F(text_qualifiers, lines_and_texts) {
   expect_printed(record("S1"), source);
 }
 
-TEST_F(text_qualifiers, a_while_loop_walks_the_lines_of_a_note) {
+TEST_F(TextQualifiers, AWhileLoopWalksTheLinesOfANote) {
   const char* const walk = "set t to x.text\nwhile t do\nprint t.text \";\" ,\nset t to t.cont\nend";
   testing_support::run_result result = run_with(record("N1"), walk);
   EXPECT_EQ(result.output, "A;BC;D;");
 }
 
-TEST_F(text_qualifiers, a_for_loop_walks_the_texts_of_a_cell) {
+TEST_F(TextQualifiers, AForLoopWalksTheTextsOfACell) {
   const char* const walk = "for t in x.text do\nprint t.text \";\" ,\nend";
   EXPECT_EQ(run_with(record("S1"), walk).output, "one;two;");
 }
 
-class reference_qualifiers : public object_model_test {};
+class ReferenceQualifiers : public object_model_test {};
 
 // A later TYPE under one REFN replaces an earlier one.
-TEST_F(reference_qualifiers, number_type_and_chain) {
+TEST_F(ReferenceQualifiers, NumberTypeAndChain) {
   load("0 @I1@ INDI\n1 REFN 42\n2 TYPE a\n2 TYPE b\n1 REFN 43\n");
   constexpr printed_case cases[] = {
       {"x.refns.number", "42"},       {"x.refns.type", "b"},

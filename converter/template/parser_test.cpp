@@ -41,12 +41,12 @@ struct tree_case {
   const char* dump;
 };
 
-class parsed_tree : public testing::TestWithParam<tree_case> {};
+class ParsedTree : public testing::TestWithParam<tree_case> {};
 
-TEST_P(parsed_tree, matches_its_dump) { EXPECT_EQ(dump_of(GetParam().text), GetParam().dump); }
+TEST_P(ParsedTree, MatchesItsDump) { EXPECT_EQ(dump_of(GetParam().text), GetParam().dump); }
 
 INSTANTIATE_TEST_SUITE_P(
-    definitions, parsed_tree,
+    Definitions, ParsedTree,
     testing::Values(tree_case{"define f { }", "define f () local ()\n"},
                     tree_case{"define print_alternatives x y { }", "define print_alternatives (x y) local ()\n"},
                     tree_case{"define do_initialize_\nlocal l\n{ }", "define do_initialize_ () local (l)\n"},
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     tree_case{"define f { } define g { } define f x { }",
                               "define f () local ()\ndefine g () local ()\ndefine f (x) local ()\n"}));
 
-INSTANTIATE_TEST_SUITE_P(calls_and_prints, parsed_tree,
+INSTANTIATE_TEST_SUITE_P(CallsAndPrints, ParsedTree,
                          testing::Values(
                              // The actuals are held last-first.
                              tree_case{"define f { g 1 \"s\" x.name ; }",
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(calls_and_prints, parsed_tree,
                                        "        name a\n"
                                        "        number 1\n"}));
 
-INSTANTIATE_TEST_SUITE_P(compound_statements, parsed_tree,
+INSTANTIATE_TEST_SUITE_P(CompoundStatements, ParsedTree,
                          testing::Values(tree_case{"define f { set x to 1 set y to x include \"a.inc\" }",
                                                    "define f () local ()\n"
                                                    "  1: set x\n"
@@ -173,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(compound_statements, parsed_tree,
                                                    "    name a\n"
                                                    "  1: call b\n"}));
 
-TEST(tree_shape, an_elseif_is_an_if_in_the_else_part) {
+TEST(TreeShape, AnElseifIsAnIfInTheElsePart) {
   EXPECT_EQ(dump_of("define f { if a then x ; elseif b then y ; else z ; end }"),
             dump_of("define f { if a then x ; else if b then y ; else z ; end end }"));
 }
 
-TEST(tree_shape, statements_carry_the_line_of_their_first_token) {
+TEST(TreeShape, StatementsCarryTheLineOfTheirFirstToken) {
   EXPECT_EQ(dump_of("define f {\n"
                     "  if\n"
                     "    a then\n"
@@ -253,9 +253,9 @@ struct precedence_case {
   const char* grouping;
 };
 
-class precedence : public testing::TestWithParam<precedence_case> {};
+class Precedence : public testing::TestWithParam<precedence_case> {};
 
-TEST_P(precedence, groups_as_the_table_says) {
+TEST_P(Precedence, GroupsAsTheTableSays) {
   std::string text = std::string("define f { set x to ") + GetParam().expression + " }";
   parse_outcome outcome = parse_text(text);
   ASSERT_NE(outcome.tree, nullptr) << outcome.console;
@@ -263,7 +263,7 @@ TEST_P(precedence, groups_as_the_table_says) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    operators, precedence,
+    Operators, Precedence,
     testing::Values(
         precedence_case{"a | b & c", "(and (or a b) c)"}, precedence_case{"a & b | c", "(or (and a b) c)"},
         precedence_case{"a & b = c", "(and a (equals b c))"}, precedence_case{"a < b = c", "(equals (less a b) c)"},
@@ -287,9 +287,9 @@ struct error_case {
   const char* message;
 };
 
-class syntax_error : public testing::TestWithParam<error_case> {};
+class SyntaxError : public testing::TestWithParam<error_case> {};
 
-TEST_P(syntax_error, fails_with_one_message_on_console_and_error_file) {
+TEST_P(SyntaxError, FailsWithOneMessageOnConsoleAndErrorFile) {
   parse_outcome outcome = parse_text(GetParam().text);
   EXPECT_EQ(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, GetParam().message) << GetParam().text;
@@ -299,7 +299,7 @@ TEST_P(syntax_error, fails_with_one_message_on_console_and_error_file) {
 constexpr const char* at_line_1 = "Error: syntax error at output template line 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    statements, syntax_error,
+    Statements, SyntaxError,
     testing::Values(
         error_case{"define f { set x to 1 ; }", at_line_1}, error_case{"define f { end ; }", at_line_1},
         error_case{"define f { if a then end ; }", at_line_1}, error_case{"define f { set x.y to 1 }", at_line_1},
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         error_case{"define f { for 1 in a do end }", at_line_1}, error_case{"define f { for x a do end }", at_line_1},
         error_case{"define f { for x in a then end }", at_line_1}, error_case{"define f { x = 1 ; }", at_line_1}));
 
-INSTANTIATE_TEST_SUITE_P(expressions, syntax_error,
+INSTANTIATE_TEST_SUITE_P(Expressions, SyntaxError,
                          testing::Values(error_case{"define f { set x to (a }", at_line_1},
                                          error_case{"define f { set x to a) }", at_line_1},
                                          error_case{"define f { set x to a + }", at_line_1},
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(expressions, syntax_error,
                                          error_case{"define f { set x to a ~ b }", at_line_1}));
 
 INSTANTIATE_TEST_SUITE_P(
-    definitions, syntax_error,
+    Definitions, SyntaxError,
     testing::Values(error_case{"print 1 ;", at_line_1}, error_case{"define { }", at_line_1},
                     error_case{"define f", at_line_1}, error_case{"define f x 1 { }", at_line_1},
                     error_case{"define f local x local y { }", at_line_1}, error_case{"define if { }", at_line_1},
@@ -340,13 +340,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "Error: syntax error at output template line 3\n"},
                     error_case{"define f {\n set x to 1\n +\n }", "Error: syntax error at output template line 4\n"}));
 
-TEST(syntax_error_message, names_the_template_being_parsed) {
+TEST(SyntaxErrorMessage, NamesTheTemplateBeingParsed) {
   parse_outcome outcome = parse_text("define set_options {\n set A to ;\n}\n", "options");
   EXPECT_EQ(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, "Error: syntax error at options template line 2\n");
 }
 
-TEST(syntax_error_message, an_unclosed_string_is_scanned_as_tokens) {
+TEST(SyntaxErrorMessage, AnUnclosedStringIsScannedAsTokens) {
   // The lone quote is skipped, and what follows still forms a program.
   parse_outcome accepted = parse_text("define f { print \"abc ; }");
   ASSERT_NE(accepted.tree, nullptr);
@@ -361,7 +361,7 @@ TEST(syntax_error_message, an_unclosed_string_is_scanned_as_tokens) {
             "Error: syntax error at output template line 2\n");
 }
 
-TEST(empty_template, gives_no_definition_list_and_no_message) {
+TEST(EmptyTemplate, GivesNoDefinitionListAndNoMessage) {
   for (const char* text : {"", "\n\n", "# only a comment\n"}) {
     parse_outcome outcome = parse_text(text);
     EXPECT_EQ(outcome.tree, nullptr) << text;
@@ -369,7 +369,7 @@ TEST(empty_template, gives_no_definition_list_and_no_message) {
   }
 }
 
-TEST(template_file_parse, reads_the_stream_as_text) {
+TEST(TemplateFileParse, ReadsTheStreamAsText) {
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   std::fputs("define f\r\n{ print 1 ;\r\n  x ; }\r\n", file);
@@ -398,13 +398,13 @@ std::string nested_ifs(int depth) {
   return "define f {\n" + repeated("if a then\n", depth) + "x ;\n" + repeated("end\n", depth) + "}\n";
 }
 
-TEST(nesting, ifs_nested_to_the_bound_are_accepted) {
+TEST(Nesting, IfsNestedToTheBoundAreAccepted) {
   parse_outcome outcome = parse_text(nested_ifs(max_nesting_depth));
   EXPECT_NE(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, "");
 }
 
-TEST(nesting, ifs_nested_beyond_the_bound_fail_at_it) {
+TEST(Nesting, IfsNestedBeyondTheBoundFailAtIt) {
   // The if beyond the bound stands on line max_nesting_depth + 2, which
   // the 16-bit line counter prints wrapped.
   parse_outcome outcome = parse_text(nested_ifs(max_nesting_depth + 1000));
@@ -420,9 +420,9 @@ struct deep_case {
   bool accepted;
 };
 
-class deep_expression : public testing::TestWithParam<deep_case> {};
+class DeepExpression : public testing::TestWithParam<deep_case> {};
 
-TEST_P(deep_expression, is_bounded_without_exhausting_the_stack) {
+TEST_P(DeepExpression, IsBoundedWithoutExhaustingTheStack) {
   parse_outcome outcome = parse_text(GetParam().text);
   EXPECT_EQ(outcome.tree != nullptr, GetParam().accepted);
   EXPECT_EQ(outcome.console, GetParam().accepted ? "" : "Error: yacc stack overflow at output template line 1\n");
@@ -434,7 +434,7 @@ constexpr int bound = max_nesting_depth;
 constexpr int beyond = max_nesting_depth + 1;
 
 INSTANTIATE_TEST_SUITE_P(
-    shapes, deep_expression,
+    Shapes, DeepExpression,
     testing::Values(
         deep_case{"parentheses_at_the_bound", assignment_of(repeated("(", bound) + "a" + repeated(")", bound)), true},
         deep_case{"parentheses_beyond", assignment_of(repeated("(", beyond) + "a" + repeated(")", beyond)), false},
@@ -451,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const testing::TestParamInfo<deep_case>& test_case) { return std::string(test_case.param.name); });
 
-TEST(chains, one_hundred_thousand_statements_in_one_block_are_accepted) {
+TEST(Chains, OneHundredThousandStatementsInOneBlockAreAccepted) {
   parse_outcome outcome = parse_text("define f {\n" + repeated("x ;\n", 100000) + "}\n");
   ASSERT_NE(outcome.tree, nullptr);
   EXPECT_EQ(outcome.console, "");
@@ -463,7 +463,7 @@ TEST(chains, one_hundred_thousand_statements_in_one_block_are_accepted) {
   EXPECT_EQ(last->line, -31071);
 }
 
-TEST(chains, ten_thousand_definitions_are_accepted_in_written_order) {
+TEST(Chains, TenThousandDefinitionsAreAcceptedInWrittenOrder) {
   std::string text;
   for (int i = 0; i < 10000; ++i) text += "define r" + std::to_string(i) + " a b { g a b ; }\n";
   parse_outcome outcome = parse_text(text);
@@ -482,7 +482,7 @@ TEST(chains, ten_thousand_definitions_are_accepted_in_written_order) {
   EXPECT_EQ(outcome.tree->find("r9999"), last);
 }
 
-TEST(chains, long_print_and_call_lists_are_accepted) {
+TEST(Chains, LongPrintAndCallListsAreAccepted) {
   parse_outcome outcome =
       parse_text("define f { print " + repeated("a ", 20000) + "; g " + repeated("1 ", 20000) + "2 ; }");
   ASSERT_NE(outcome.tree, nullptr);
@@ -501,7 +501,7 @@ void expect_at_most_one_final_error(const std::string& console) {
   EXPECT_EQ(console.find('\n', error), console.size() - 1);
 }
 
-TEST(hostile_input, random_bytes_do_not_crash_the_parser) {
+TEST(HostileInput, RandomBytesDoNotCrashTheParser) {
   std::mt19937 random(20240601);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 50; ++round) {
@@ -513,7 +513,7 @@ TEST(hostile_input, random_bytes_do_not_crash_the_parser) {
   }
 }
 
-TEST(hostile_input, random_token_soup_does_not_crash_the_parser) {
+TEST(HostileInput, RandomTokenSoupDoesNotCrashTheParser) {
   static const char* const pieces[] = {"define", "f",  "x",   "{",  "}",     "if", "then",  "else",  "elseif",  "end",
                                        "while",  "do", "for", "in", "set",   "to", "print", "debug", "include", "local",
                                        ";",      ",",  "(",   ")",  "[",     "]",  ".",     "-",     "~",       "+",

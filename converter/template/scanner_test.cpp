@@ -45,16 +45,16 @@ struct scan_case {
   const char* tokens;
 };
 
-class scanner_tokens : public testing::TestWithParam<scan_case> {};
+class ScannerTokens : public testing::TestWithParam<scan_case> {};
 
-TEST_P(scanner_tokens, yield_the_longest_match) {
+TEST_P(ScannerTokens, YieldTheLongestMatch) {
   captured_console capture;
   EXPECT_EQ(scan_all(GetParam().text), GetParam().tokens) << "text: " << GetParam().text;
   EXPECT_EQ(capture.console, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    keywords_and_identifiers, scanner_tokens,
+    KeywordsAndIdentifiers, ScannerTokens,
     testing::Values(scan_case{"define print debug set to if then else elseif while do end include for in local",
                               "T_DEFINE | T_PRINT | T_DEBUG | T_SET | T_TO | T_IF | T_THEN | T_ELSE | T_ELSEIF | "
                               "T_WHILE | T_DO | T_END | T_INCLUDE | T_FOR | T_IN | T_LOCAL"},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     scan_case{"_x1 A_b9", "T_IDENTIFIER [_x1] | T_IDENTIFIER [A_b9]"},
                     scan_case{"do.end", "T_DO | T_DOT | T_END"}));
 
-INSTANTIATE_TEST_SUITE_P(numbers, scanner_tokens,
+INSTANTIATE_TEST_SUITE_P(Numbers, ScannerTokens,
                          testing::Values(scan_case{"12ab", "T_NUMBER 12 | T_IDENTIFIER [ab]"},
                                          scan_case{"007", "T_NUMBER 7"}, scan_case{"-5", "T_MINUS | T_NUMBER 5"},
                                          scan_case{"32767", "T_NUMBER 32767"}, scan_case{"32768", "T_NUMBER -32768"},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(numbers, scanner_tokens,
                                          scan_case{"123456789012345678901234567890", "T_NUMBER 2770"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    operators, scanner_tokens,
+    Operators, ScannerTokens,
     testing::Values(scan_case{"+-*/%()[]{};.,^=<>&|~",
                               "T_PLUS | T_MINUS | T_TIMES | T_DIVIDE | T_REMAINDER | T_LPAREN | T_RPAREN | "
                               "T_LBRACK | T_RBRACK | T_LBRACE | T_RBRACE | T_SEMI | T_DOT | T_COMMA | T_CONCAT | "
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     scan_case{"a<=b", "T_IDENTIFIER [a] | T_LESSEQ | T_IDENTIFIER [b]"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    strings, scanner_tokens,
+    Strings, ScannerTokens,
     testing::Values(scan_case{"\"\"", "T_STRING []"}, scan_case{"\"a b\"", "T_STRING [a b]"},
                     // Quote, a, backslash, quote, blank, b, quote: one string.
                     scan_case{"\"a\\\" b\"", "T_STRING [a\" b]"}, scan_case{"\"\\t\"", "T_STRING [\t]"},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     scan_case{"\"#\" # \"not a string\"\nx", "T_STRING [#] | T_IDENTIFIER [x]"},
                     scan_case{"\"\xE9t\xE9\"", "T_STRING [\xE9t\xE9]"}));
 
-INSTANTIATE_TEST_SUITE_P(blanks_and_comments, scanner_tokens,
+INSTANTIATE_TEST_SUITE_P(BlanksAndComments, ScannerTokens,
                          testing::Values(scan_case{" \t x \t\n\n y ", "T_IDENTIFIER [x] | T_IDENTIFIER [y]"},
                                          scan_case{"# whole line\nx", "T_IDENTIFIER [x]"},
                                          scan_case{"x # set y to \"z\n", "T_IDENTIFIER [x]"},
@@ -114,9 +114,9 @@ struct unrecognized_case {
   const char* console;
 };
 
-class scanner_unrecognized : public testing::TestWithParam<unrecognized_case> {};
+class ScannerUnrecognized : public testing::TestWithParam<unrecognized_case> {};
 
-TEST_P(scanner_unrecognized, reports_and_skips_the_character) {
+TEST_P(ScannerUnrecognized, ReportsAndSkipsTheCharacter) {
   captured_console capture;
   EXPECT_EQ(scan_all(GetParam().text), GetParam().tokens);
   EXPECT_EQ(capture.console, GetParam().console);
@@ -124,7 +124,7 @@ TEST_P(scanner_unrecognized, reports_and_skips_the_character) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    characters, scanner_unrecognized,
+    Characters, ScannerUnrecognized,
     testing::Values(unrecognized_case{"a!b", "T_IDENTIFIER [a] | T_IDENTIFIER [b]",
                                       "Unrecognized character (33) at template line 1\n"},
                     unrecognized_case{"\n\xE9", "", "Unrecognized character (-23) at template line 2\n"},
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     unrecognized_case{"\"a\\\\\" x \"b\"", "T_STRING [a\\] | T_IDENTIFIER [b]",
                                       "Unrecognized character (34) at template line 1\n"}));
 
-TEST(scanner_control_bytes, a_null_byte_and_a_control_character_are_reported) {
+TEST(ScannerControlBytes, ANullByteAndAControlCharacterAreReported) {
   captured_console capture;
   EXPECT_EQ(scan_all(std::string_view("a\0\x01", 3)), "T_IDENTIFIER [a]");
   EXPECT_EQ(capture.console,
@@ -164,7 +164,7 @@ TEST(scanner_control_bytes, a_null_byte_and_a_control_character_are_reported) {
             "Unrecognized character (1) at template line 1\n");
 }
 
-TEST(scanner_end, keeps_returning_end_of_input) {
+TEST(ScannerEnd, KeepsReturningEndOfInput) {
   template_scanner scanner("x");
   token t;
   scanner.next_token(t);
@@ -175,7 +175,7 @@ TEST(scanner_end, keeps_returning_end_of_input) {
   }
 }
 
-TEST(scanner_lines, count_newlines_and_comment_ends) {
+TEST(ScannerLines, CountNewlinesAndCommentEnds) {
   template_scanner scanner("a\nb # note\n\n c\n#\nd");
   std::vector<int> lines;
   token t;
@@ -184,7 +184,7 @@ TEST(scanner_lines, count_newlines_and_comment_ends) {
   EXPECT_EQ(scanner.line(), 6);
 }
 
-TEST(scanner_lines, an_identifier_and_a_comment_take_one_line) {
+TEST(ScannerLines, AnIdentifierAndACommentTakeOneLine) {
   template_scanner scanner("name # comment\n");
   token t;
   scanner.next_token(t);
@@ -194,7 +194,7 @@ TEST(scanner_lines, an_identifier_and_a_comment_take_one_line) {
   EXPECT_EQ(scanner.line(), 2);
 }
 
-TEST(scanner_lines, the_counter_is_sixteen_bits_wide) {
+TEST(ScannerLines, TheCounterIsSixteenBitsWide) {
   captured_console capture;
   std::string text(32766, '\n');
   text += "!\n!";
@@ -204,7 +204,7 @@ TEST(scanner_lines, the_counter_is_sixteen_bits_wide) {
             "Unrecognized character (33) at template line -32768\n");
 }
 
-TEST(scanner_literals, strings_and_identifiers_are_cut_to_1023_characters) {
+TEST(ScannerLiterals, StringsAndIdentifiersAreCutTo1023Characters) {
   std::string long_text(2000, 'a');
   std::string string_text = "\"" + long_text + "\" x";
   template_scanner strings(string_text);
@@ -224,7 +224,7 @@ TEST(scanner_literals, strings_and_identifiers_are_cut_to_1023_characters) {
   EXPECT_EQ(describe(t), "T_NUMBER 5");
 }
 
-TEST(scanner_literals, the_cut_counts_converted_characters) {
+TEST(ScannerLiterals, TheCutCountsConvertedCharacters) {
   std::string escapes;
   for (int i = 0; i < 600; ++i) escapes += "\\t";
   std::string escaped_text = "\"" + escapes + "\"";
@@ -241,7 +241,7 @@ TEST(scanner_literals, the_cut_counts_converted_characters) {
 }
 
 // The scanner reads what the source gives: a file read as text, lines, or bytes.
-class template_file : public testing::Test {
+class TemplateFile : public testing::Test {
  protected:
   std::string scan_file(const std::string& bytes) {
     std::FILE* file = std::tmpfile();
@@ -255,26 +255,26 @@ class template_file : public testing::Test {
   captured_console capture;
 };
 
-TEST_F(template_file, carriage_return_line_feed_scans_without_messages) {
+TEST_F(TemplateFile, CarriageReturnLineFeedScansWithoutMessages) {
   EXPECT_EQ(scan_file("a\r\nb # c\r\nd\r\n"), "T_IDENTIFIER [a] | T_IDENTIFIER [b] | T_IDENTIFIER [d]");
   EXPECT_EQ(capture.console, "");
 }
 
-TEST_F(template_file, a_lone_carriage_return_is_code_13) {
+TEST_F(TemplateFile, ALoneCarriageReturnIsCode13) {
   EXPECT_EQ(scan_file("a\rb\r"), "T_IDENTIFIER [a] | T_IDENTIFIER [b]");
   EXPECT_EQ(capture.console,
             "Unrecognized character (13) at template line 1\n"
             "Unrecognized character (13) at template line 1\n");
 }
 
-TEST_F(template_file, a_line_end_split_across_read_blocks_is_one_newline) {
+TEST_F(TemplateFile, ALineEndSplitAcrossReadBlocksIsOneNewline) {
   std::string bytes(65535, ' ');
   bytes += "\r\n!";
   EXPECT_EQ(scan_file(bytes), "");
   EXPECT_EQ(capture.console, "Unrecognized character (33) at template line 2\n");
 }
 
-TEST(template_lines, are_read_in_order_as_one_text) {
+TEST(TemplateLines, AreReadInOrderAsOneText) {
   const char* const lines[] = {"define f\n", "{ print \"a\" ; }\n", nullptr};
   template_source source = template_source::from_lines(lines);
   EXPECT_EQ(source.text(), "define f\n{ print \"a\" ; }\n");

@@ -10,7 +10,7 @@ namespace {
 
 // A fuzz entry runs many inputs in one process: a fatal error must end the
 // input alone, and nothing the input set may reach the next one.
-TEST(fuzz_input, a_fatal_error_ends_the_input_and_its_settings_are_undone) {
+TEST(FuzzInput, AFatalErrorEndsTheInputAndItsSettingsAreUndone) {
   const std::int16_t code_page_before = options().dos_code_page;
   bool ended = false;
   std::string console;
@@ -30,7 +30,7 @@ TEST(fuzz_input, a_fatal_error_ends_the_input_and_its_settings_are_undone) {
   EXPECT_EQ(options().dos_code_page, code_page_before);
 }
 
-TEST(fuzz_input, outside_a_guard_a_fatal_error_still_ends_the_process) {
+TEST(FuzzInput, OutsideAGuardAFatalErrorStillEndsTheProcess) {
   EXPECT_EXIT(report().fatal("No valid GEDCOM lines found\n"), ::testing::ExitedWithCode(1),
               "No valid GEDCOM lines found");
 }

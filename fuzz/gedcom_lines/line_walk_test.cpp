@@ -22,7 +22,7 @@ std::string random_bytes(std::mt19937& random, std::size_t size, const std::stri
   return out;
 }
 
-TEST_F(FuzzLineWalk, random_bytes_in_every_filter_and_encoding) {
+TEST_F(FuzzLineWalk, RandomBytesInEveryFilterAndEncoding) {
   std::mt19937 random(20240101);
   std::string any_byte;
   for (int b = 0; b < 256; ++b) any_byte += static_cast<char>(b);
@@ -73,7 +73,7 @@ TEST_F(FuzzLineWalk, random_bytes_in_every_filter_and_encoding) {
   }
 }
 
-TEST_F(FuzzLineWalk, deep_nesting_is_walked_without_recursion) {
+TEST_F(FuzzLineWalk, DeepNestingIsWalkedWithoutRecursion) {
   std::string file;
   const int depth = 100000;
   for (int level = 0; level < depth; ++level) file += std::to_string(level) + " X\n";
@@ -82,7 +82,7 @@ TEST_F(FuzzLineWalk, deep_nesting_is_walked_without_recursion) {
   EXPECT_EQ(counts.deepest_level, 32767);
 }
 
-TEST_F(FuzzLineWalk, fuzz_entry_walks_every_line_and_restores_the_character_set) {
+TEST_F(FuzzLineWalk, FuzzEntryWalksEveryLineAndRestoresTheCharacterSet) {
   walk_counts counts = walk_all_lines(
       "\xEF\xBB\xBF"
       "0 HEAD\n1 CHAR UTF-8\n2 X y\n1 NOTE @@\n0 TRLR\n");
