@@ -443,18 +443,19 @@ define event_cells e what local n {
   end
   print "</td><td>" ,
   if what then
+    print "<div>" ,
     print_value what ;
-    print " " ,
+    print "</div>" ,
   end
   if e.cause then
-    print CAUSE_WORD ": " ,
+    print "<div>" CAUSE_WORD ": " ,
     print_value e.cause ;
-    print " " ,
+    print "</div>" ,
   end
   if e.age then
-    print AGE_WORD ": " ,
+    print "<div>" AGE_WORD ": " ,
     print_value e.age ;
-    print " " ,
+    print "</div>" ,
   end
   for n in e.notes do
     if n.text then
@@ -485,16 +486,8 @@ define parents_and_siblings i local f c shown {
     print "<h2>" PARENTS_WORD "</h2>" ;
     for f in i.families do
       print "<ul class=\"plain\">" ;
-      if f.husband & f.husband.xref then
-        print "<li>" FATHER_WORD ": " ,
-        person_item f.husband ;
-        print "</li>" ;
-      end
-      if f.wife & f.wife.xref then
-        print "<li>" MOTHER_WORD ": " ,
-        person_item f.wife ;
-        print "</li>" ;
-      end
+      parent_item f.husband ;
+      parent_item f.wife ;
       print "</ul>" ;
       if f.children & f.children.next then
         print "<h3>" SIBLINGS_WORD "</h3>" ;
@@ -509,6 +502,24 @@ define parents_and_siblings i local f c shown {
         print "</ul>" ;
       end
     end
+  end
+}
+
+# A parent named by the parent's own sex, whichever side of the family
+# record holds the parent.
+define parent_item p {
+  if p & p.xref then
+    print "<li>" ,
+    if p.ismale then
+      print FATHER_WORD ,
+    elseif p.isfemale then
+      print MOTHER_WORD ,
+    else
+      print PARENT_WORD ,
+    end
+    print ": " ,
+    person_item p ;
+    print "</li>" ;
   end
 }
 
@@ -867,6 +878,7 @@ define set_words {
   if ~PARENTS_WORD then set PARENTS_WORD to "Parents" end
   if ~FATHER_WORD then set FATHER_WORD to "Father" end
   if ~MOTHER_WORD then set MOTHER_WORD to "Mother" end
+  if ~PARENT_WORD then set PARENT_WORD to "Parent" end
   if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Siblings" end
   if ~FAMILIES_WORD then set FAMILIES_WORD to "Families" end
   if ~PARTNER_WORD then set PARTNER_WORD to "Partner" end
