@@ -215,11 +215,8 @@ TEST_F(TemplatePageFile, OutputFileWritesNamedFilesInTurn) {
                                "");
   run.close_output();
   EXPECT_EQ(result.console, "Creating style.css\nCreating search/a/b.js\nCreating last.txt\n");
-  const std::map<std::string, std::string> expected = {{"last.txt", "z"},
-                                                       {"search/", ""},
-                                                       {"search/a/", ""},
-                                                       {"search/a/b.js", "var x;\n"},
-                                                       {"style.css", "body {}\n"}};
+  const std::map<std::string, std::string> expected = {
+      {"last.txt", "z"}, {"search/", ""}, {"search/a/", ""}, {"search/a/b.js", "var x;\n"}, {"style.css", "body {}\n"}};
   EXPECT_EQ(pages_.site(), expected);
 }
 
