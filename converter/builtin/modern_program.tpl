@@ -58,6 +58,7 @@ define do_initialize_ {
   set SOURCES_PER_FILE to 0
   set NOTES_PER_FILE to 100
   set INDEX_WIDTH to 300
+  set SURNAME_WIDTH to 300
   set FILENAME_TEMPLATE to "%s.html"
   set UPPER_CASE_SURNAMES to 0
   set GENERATE_MUSTRA to 0
@@ -712,12 +713,14 @@ define do_index_ i local p n x {
   print "<ul class=\"plain\">" ;
   set n to i
   while n do
-    print "<li>" ,
     if n.children then
-      print "<a href=\"" n.url "\">" ,
+      print "<li><a href=\"" n.url "\">" ,
       index_range n ;
       print "</a>" ,
     else
+      print "<li id=\"" ,
+      quoted n.first.xref ;
+      print "\">" ,
       person_item n.first ;
     end
     print "</li>" ;
@@ -751,6 +754,8 @@ define do_surnames_ s local p n {
       if n.index then
         print n.index.url ,
       end
+      print "#" ,
+      quoted n.first.xref ;
       print "\">" ,
       surname_of n.first ;
       print "</a>" ,
@@ -773,7 +778,7 @@ define surname_of x {
 # ----------------------------------------------------------------------------
 # Sources and notes
 
-define do_sources_ s local x c r {
+define do_sources_ s local x c r key seen {
   begin_page ;
   print SOURCES_WORD ,
   end_head ;
@@ -805,9 +810,16 @@ define do_sources_ s local x c r {
     if x.citedby then
       print "<h3>" CITED_BY_WORD "</h3>" ;
       print "<ul>" ;
+      set seen to "-"
       for c in x.citedby do
         set r to c.record
-        if r.tagcode = "INDI" then
+        # A record's citations stand together: it is listed once.
+        set key to "+"
+        if r.xref then
+          set key to r.tagcode ^ " " ^ r.xref
+        end
+        if key = seen then
+        elseif r.tagcode = "INDI" then
           print "<li>" ,
           person_item r ;
           print "</li>" ;
@@ -818,6 +830,7 @@ define do_sources_ s local x c r {
           person_item r.wife ;
           print "</li>" ;
         end
+        set seen to key
       end
       print "</ul>" ;
     end
