@@ -149,6 +149,26 @@ TEST(CommandLine, DumpWritesTheBuiltInProgramExactly) {
   EXPECT_EQ(unwritable.err, "Dumping built-in template\n");
 }
 
+// SITE_STYLE chooses which built-in program -t writes, whether set before
+// it with -D or in the options file; a -D after -t comes too late.
+TEST(CommandLine, DumpWritesTheProgramOfTheChosenStyle) {
+  kfo_sandbox box;
+  const std::string source = std::string(KFO_SOURCE_DIR) + "/converter/builtin/";
+  const std::string modern = latin1_from_utf8(box.read(source + "modern_program.tpl"));
+  const std::string classic = latin1_from_utf8(box.read(source + "builtin_program.tpl"));
+  ASSERT_NE(modern.find("define do_files"), std::string::npos);
+
+  EXPECT_EQ(box.run({"-D", "SITE_STYLE=\"modern\"", "-t", "-"}).out, banner + modern);
+  EXPECT_EQ(box.run({"-D", "SITE_STYLE=classic", "-t", "-"}).out, banner + classic);
+  EXPECT_EQ(box.run({"-t", "-", "-D", "SITE_STYLE=modern"}).out, banner + classic);
+  box.write("options.tpl", "define set_options { set SITE_STYLE to \"Modern\" }\n");
+  EXPECT_EQ(box.run({"-t", "-"}).out, banner + modern);
+
+  run_result unknown = box.run({"-D", "SITE_STYLE=plain", "-t", "-"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("SITE_STYLE must be \"classic\" or \"modern\""), std::string::npos) << unknown.err;
+}
+
 TEST(CommandLine, DefineOverridesTheOptionsFile) {
   kfo_sandbox box;
   box.write("show.tpl", show_program);

@@ -15,6 +15,9 @@ enum class input_filter_kind : std::uint8_t { plain, ibm_pc, ansel, utf8 };
 
 enum class case_folding : std::uint8_t { none, lower, upper };
 
+// The built-in output program a run uses when OUTPUT_PROGRAM names none.
+enum class site_style : std::uint8_t { classic, modern };
+
 struct option_store {
   // Input (character set, code page, language of tag names).
   input_filter_kind input_filter = input_filter_kind::plain;
@@ -57,6 +60,7 @@ struct option_store {
   std::optional<std::string> destination_directory;
   std::optional<std::string> error_file;
   std::optional<std::string> output_program;
+  site_style style = site_style::classic;
   std::int16_t use_local_time = 0;
 };
 

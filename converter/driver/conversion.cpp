@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "builtin_program.h"
+#include "builtin_choice.h"
 #include "index_shape.h"
 #include "layout.h"
 #include "living_warning.h"
@@ -39,11 +39,19 @@ std::unique_ptr<definition_list> parse_output_program(const std::optional<std::s
     program = parse_template(source, "output");
     std::fclose(file);
   } else {
-    template_source source = template_source::from_lines(builtin_program_lines);
+    template_source source = template_source::from_lines(builtin_program_of_style());
     program = parse_template(source, "output");
   }
   if (program == nullptr) report().fatal("No output template is defined -- giving up\n");
   return program;
+}
+
+// The modern style keeps the details of everyone born in the last hundred
+// years off the site unless the cutoff was chosen (0 included).
+void presume_recent_births_living(interpreter& run) {
+  if (options().style != site_style::modern || run.find_global("LIVING_CUTOFF_YEAR") != nullptr) return;
+  const int from_year = recent_lifetime_start(run_moment());
+  if (from_year != 0) publish(run, "LIVING_CUTOFF_YEAR", template_value::integer(from_year));
 }
 
 void enter_destination_directory(page_opener& pages) {
@@ -73,6 +81,7 @@ void conversion::publish_counts() {
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
   const option_store& settings = options();
   page_phases phases(run_, *output_program_, site_, pages);
+  phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
     build_index_tree(persons_, db_.individuals.first, db_.individual_count, settings.index_width, depth);
@@ -113,6 +122,7 @@ int conversion::run(run_plan& plan) {
   open_error_file();
   output_program_ = parse_output_program(plan.program_text);
   run_.run_routine(*output_program_, "do_initialize", plan.console);
+  presume_recent_births_living(run_);
   std::fflush(stdout);
 
   gedcom_reading reading;

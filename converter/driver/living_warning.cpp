@@ -20,11 +20,16 @@ constexpr const char* many_shown_message =
 
 }  // namespace
 
+int recent_lifetime_start(std::time_t now) {
+  std::tm parts{};
+  if (gmtime_r(&now, &parts) == nullptr) return 0;
+  return parts.tm_year + 1900 - longest_life;
+}
+
 void warn_of_living_shown(const database& db, std::time_t now) {
   if (options().living_cutoff_year != 0) return;
-  std::tm parts{};
-  if (gmtime_r(&now, &parts) == nullptr) return;
-  const int from_year = parts.tm_year + 1900 - longest_life;
+  const int from_year = recent_lifetime_start(now);
+  if (from_year == 0) return;
   const std::int32_t shown = count_unmarked_born_since(db, from_year);
   if (shown == 1)
     report().warn(format(one_shown_message, from_year, from_year));

@@ -16,4 +16,9 @@ namespace kfo {
 // is on or there is nobody.
 void warn_of_living_shown(const database& db, std::time_t now);
 
+// The first year of the hundred before `now`: the cutoff that the modern
+// style takes when LIVING_CUTOFF_YEAR is not set (0 on a clock that cannot
+// be read, which leaves the rule off).
+int recent_lifetime_start(std::time_t now);
+
 }  // namespace kfo

@@ -95,6 +95,28 @@ void check_case_fold_links(interpreter&, const template_value& value) {
   }
 }
 
+struct site_style_name {
+  const char* name;
+  site_style style;
+};
+
+constexpr site_style_name site_style_names[] = {
+    {"classic", site_style::classic},
+    {"modern", site_style::modern},
+};
+
+// An unknown style ends the run: a site written in the wrong style would
+// replace every page of the right one.
+void check_site_style(interpreter& run, const template_value& value) {
+  for (const site_style_name& known : site_style_names) {
+    if (equals_ignoring_case(value.text(), known.name)) {
+      options().style = known.style;
+      return;
+    }
+  }
+  reject(run, "SITE_STYLE must be \"classic\" or \"modern\"", true);
+}
+
 // The lock on the first choice lives in choose_character_set; every
 // assignment that passes the check reaches it.
 void check_character_set(interpreter&, const template_value& value) { choose_character_set(value.text()); }
@@ -213,6 +235,7 @@ constexpr converter_variable variables[] = {
     {"LIVING_NOTE", not_created, any_text(&option_store::living_note, "")},
     {"LOCALE", not_created, checked_by(kind::string, check_locale)},
     {"OUTPUT_PROGRAM", not_created, any_text(&option_store::output_program)},
+    {"SITE_STYLE", not_created, checked_by(kind::non_null_string, check_site_style)},
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
 };
 

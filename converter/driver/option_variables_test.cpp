@@ -13,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bytes.h"
@@ -201,6 +202,10 @@ const fatal_case fatal_cases[] = {
     {"LIVING_NOTE", template_value::integer(1), "LIVING_NOTE must receive a string value"},
     {"LOCALE", template_value::integer(1), "LOCALE must receive a string value"},
     {"OUTPUT_PROGRAM", template_value::integer(1), "OUTPUT_PROGRAM must receive a string value"},
+    {"SITE_STYLE", template_value::integer(1), "SITE_STYLE must receive a string value"},
+    {"SITE_STYLE", template_value::null_string(), "SITE_STYLE must receive a string value"},
+    {"SITE_STYLE", template_value::string("fancy"), "SITE_STYLE must be \"classic\" or \"modern\""},
+    {"SITE_STYLE", template_value::string(""), "SITE_STYLE must be \"classic\" or \"modern\""},
     {"FILES_PER_DIRECTORY", template_value::integer(-1), "Out-of-range value for FILES_PER_DIRECTORY"},
     {"FILES_PER_DIRECTORY", template_value::integer(10001), "Out-of-range value for FILES_PER_DIRECTORY"},
     {"NUMBER_OF_DIRECTORIES", template_value::integer(-1), "Out-of-range value for NUMBER_OF_DIRECTORIES"},
@@ -289,6 +294,17 @@ TEST_F(OptionVariables, CaseFoldLinksKnowsThreeWordsInAnyCaseAndIgnoresOthers) {
     EXPECT_EQ(assign_and_capture("CASE_FOLD_LINKS", template_value::string(s.value)), "");
     EXPECT_EQ(options().case_fold_links, s.expected);
     EXPECT_EQ(global_text("CASE_FOLD_LINKS"), s.value);
+  }
+}
+
+TEST_F(OptionVariables, SiteStyleKnowsTwoWordsInAnyCase) {
+  EXPECT_EQ(options().style, site_style::classic);
+  const std::pair<const char*, site_style> steps[] = {
+      {"modern", site_style::modern}, {"Classic", site_style::classic}, {"MODERN", site_style::modern}};
+  for (const auto& [word, style] : steps) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(assign_and_capture("SITE_STYLE", template_value::string(word)), "");
+    EXPECT_EQ(options().style, style);
   }
 }
 

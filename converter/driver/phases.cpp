@@ -100,6 +100,16 @@ void page_phases::call(const char* routine, template_value argument, const page_
   site_.set_top_level_page(false);
 }
 
+// --- Named files -----------------------------------------------------------
+
+void page_phases::write_named_files() {
+  if (!run_.routine_defined(program_, "do_files")) return;
+  run_.set_pending_output_file(std::string());
+  site_.set_top_level_page(true);
+  run_.run_routine(program_, "do_files");
+  site_.set_top_level_page(false);
+}
+
 // --- Index trees -----------------------------------------------------------
 
 template <class Node>

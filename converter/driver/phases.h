@@ -31,6 +31,10 @@ class page_phases {
   // interpreter creates the pages through the opener it was given.
   page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages);
 
+  // do_files once, in the top directory, before any page: the files of
+  // the site that no phase names (a stylesheet ...), each begun with the
+  // built-in output_file. Not called when the program has no do_files.
+  void write_named_files();
   // do_index for every inner node of the persons index, depth first: the
   // root as persons, the others as ind%04d (in index/ when INDEX_WIDTH is
   // set and directories are used).

@@ -416,3 +416,24 @@ TEST_F(SiteTest, TheRunAnnouncesItsStepsInOrder) {
 
 }  // namespace
 }  // namespace kfo
+
+namespace kfo {
+namespace {
+
+// do_files runs once in the destination, before the first page, as a top
+// page; the files it names are announced and kept like pages.
+TEST_F(site_test, do_files_writes_named_files_before_the_pages) {
+  set("GENERATE_MUSTRA", 0);
+  const std::string program = std::string(every_routine) +
+                              "define do_files { output_file \"style.css\" ; print \"[\" PATH_TO_ROOT \"]\" ;\n"
+                              " output_file \"search/index.js\" ; print NUMBER_OF_INDIVIDUALS ; }\n";
+  const listing site = write_site(program.c_str());
+  EXPECT_EQ(site.at("style.css"), "[]\n");
+  EXPECT_EQ(site.at("search/index.js"), std::to_string(folks.db.individual_count) + "\n");
+  const std::string named = "Creating style.css\nCreating search/index.js\n";
+  EXPECT_EQ(created().substr(0, named.size()), named);
+  EXPECT_GT(created().size(), named.size());  // the pages come after
+}
+
+}  // namespace
+}  // namespace kfo

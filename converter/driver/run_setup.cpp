@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <variant>
 
-#include "builtin_program.h"
+#include "builtin_choice.h"
 #include "command_line.h"
 #include "option_variables.h"
 #include "reporter.h"
@@ -70,7 +70,7 @@ void assign_define(interpreter& run, const define_option& define) {
   std::FILE* out = file_name == "-" ? stdout : std::fopen(file_name.c_str(), "wb");
   const bool to_file = out != nullptr && out != stdout;
   if (out == nullptr) out = stdout;
-  for (const char* const* line = builtin_program_lines; *line != nullptr; ++line) std::fputs(*line, out);
+  for (const char* const* line = builtin_program_of_style(); *line != nullptr; ++line) std::fputs(*line, out);
   if (to_file) {
     report().close_output_file(out, file_name);
   } else if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

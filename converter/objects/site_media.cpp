@@ -32,23 +32,6 @@ std::string percent_decoded(std::string_view text) {
 
 }  // namespace
 
-bool is_plain_relative_path(std::string_view path) {
-  if (path.empty()) return false;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = path.find('/', start);
-    std::string_view component =
-        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (component.empty() || component == "." || component == "..") return false;
-    for (char c : component) {
-      auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20 || byte == 0x7F || c == '\\' || c == ':') return false;
-    }
-    if (end == std::string_view::npos) return true;
-    start = end + 1;
-  }
-}
-
 void site_media::add_archive(std::unique_ptr<zip_archive> archive) { archives_.push_back(std::move(archive)); }
 
 std::optional<site_media::located> site_media::locate(std::string_view reference) const {

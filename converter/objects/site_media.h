@@ -12,14 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "relative_path.h"
 #include "zip_archive.h"
 
 namespace kfo {
-
-// A name that stays inside the directory it is taken in: components
-// separated by "/", none empty, "." or "..", and no "\", ":" or control
-// byte anywhere (so no absolute path, drive or parent can be named).
-bool is_plain_relative_path(std::string_view path);
 
 class site_media {
  public:

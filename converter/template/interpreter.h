@@ -228,6 +228,7 @@ class interpreter {
   void execute_print(const print_statement& print, std::size_t frame);
   void execute_include(const include_statement& include, std::size_t frame);
   void execute_pedigree(const call_statement& call, std::size_t frame);
+  void execute_output_file(const call_statement& call, std::size_t frame);
   // assign pops the value; store is given it.
   void assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
     store(resolved, name, frame, pop());

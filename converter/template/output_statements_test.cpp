@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "interpreter_test_support.h"
@@ -201,6 +202,84 @@ TEST(TemplateOutputStream, CallerStreamStaysOpen) {
   std::fclose(stream);
   EXPECT_EQ(std::string(text, got), "to the stream\nstill open\n");
   EXPECT_EQ(later, "to the stream\n");
+}
+
+// output_file ends the file being written and names the next one, which
+// the next output creates, in directories made on the way.
+TEST_F(TemplatePageFile, OutputFileWritesNamedFilesInTurn) {
+  interpreter run;
+  run_result result = run_page(run,
+                               "define main { output_file \"style.css\" ; print \"body {}\" ;\n"
+                               " output_file \"search/a/b.js\" ; print \"var x;\" ;\n"
+                               " output_file \"empty.txt\" ; output_file \"last.txt\" ; print \"z\" , }",
+                               "");
+  run.close_output();
+  EXPECT_EQ(result.console, "Creating style.css\nCreating search/a/b.js\nCreating last.txt\n");
+  const std::map<std::string, std::string> expected = {
+      {"last.txt", "z"}, {"search/", ""}, {"search/a/", ""}, {"search/a/b.js", "var x;\n"}, {"style.css", "body {}\n"}};
+  EXPECT_EQ(pages_.site(), expected);
+}
+
+// The page a routine was writing ends where output_file stands.
+TEST_F(TemplatePageFile, OutputFileClosesThePageOfThePhase) {
+  interpreter run;
+  run_page(run, "define main { print \"page\" ; output_file \"extra.txt\" ; print \"extra\" ; }", "page.htm");
+  run.close_output();
+  EXPECT_EQ(pages_.page("page.htm"), "page\n");
+  EXPECT_EQ(pages_.page("extra.txt"), "extra\n");
+}
+
+struct refused_output_file {
+  const char* argument;
+  const char* message;
+};
+
+// Every name that could leave the destination, and what is not a name.
+const refused_output_file refused_output_files[] = {
+    {"\"/etc/passwd\"", "Output file name '/etc/passwd' would lead outside the destination"},
+    {"\"../up.css\"", "Output file name '../up.css' would lead outside the destination"},
+    {"\"a/../../b\"", "Output file name 'a/../../b' would lead outside the destination"},
+    {"\"a//b\"", "Output file name 'a//b' would lead outside the destination"},
+    {"\"dir/\"", "Output file name 'dir/' would lead outside the destination"},
+    {"\"./a\"", "Output file name './a' would lead outside the destination"},
+    {"\"C:x.css\"", "Output file name 'C:x.css' would lead outside the destination"},
+    {"\"a\\\\b\"", "Output file name 'a\\b' would lead outside the destination"},
+    {"\"tab\\there\"", "Output file name 'tab\there' would lead outside the destination"},
+    {"\"\"", "Output file name '' would lead outside the destination"},
+    {"5", "output_file called with argument not a string"},
+    {"NULL_TEXT", "output_file called with argument not a string"},
+};
+
+TEST_F(TemplatePageFile, OutputFileRefusesNamesOutsideTheDestination) {
+  for (const refused_output_file& c : refused_output_files) {
+    SCOPED_TRACE(c.argument);
+    auto run = [&] {
+      interpreter interp;
+      interp.set_global("NULL_TEXT", template_value::null_string());
+      interp.set_page_opener(&pages_);
+      testing_support::run_to_the_end(interp, std::string("define main {\n output_file ") + c.argument + " ;\n}");
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), ::testing::Eq(output_error(2, c.message)));
+  }
+}
+
+// Before the destination is entered (do_initialize, the options file) no
+// file can be named.
+TEST_F(TemplatePageFile, OutputFileNeedsTheDestination) {
+  auto run = [&] {
+    interpreter interp;
+    interp.set_initialisation_mode(true);
+    interp.set_page_opener(&pages_);
+    testing_support::run_to_the_end(interp, "define main {\n output_file \"style.css\" ;\n}");
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
+              ::testing::Eq(output_error(2, "output_file called before the destination directory is entered")));
+}
+
+TEST_F(TemplatePageFile, OutputFileOfTheProgramTakesPrecedence) {
+  interpreter run;
+  run_result result = run_program(run, "define main { output_file 5 ; }\ndefine output_file x { print \"own \" x ; }");
+  EXPECT_EQ(result.output, "own 5\n");
 }
 
 // The chart itself is drawn by the hook; here: which argument it gets, the

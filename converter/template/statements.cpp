@@ -1,6 +1,8 @@
 // Statement execution: calls, assignments, if, while and for. The output
 // statements are in output_statements.cpp.
 #include "interpreter.h"
+#include "relative_path.h"
+#include "reporter.h"
 
 namespace kfo {
 
@@ -110,6 +112,10 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       execute_pedigree(call, frame);
       return;
     }
+    if (call.builtin_output_file) {
+      execute_output_file(call, frame);
+      return;
+    }
     fatal_output_error(undefined_routine_message);
   }
   for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
@@ -134,6 +140,26 @@ void interpreter::execute_pedigree(const call_statement& call, std::size_t frame
   if (depth == 0 || pedigree_writer_ == nullptr) return;
   if (destination() == nullptr) return;
   pedigree_writer_(*this, person.object(), depth);
+}
+
+// Ends the file being written and makes `name` the pending one, so that
+// the next output creates it: a file of the site other than the page the
+// phase named (a stylesheet, an index for a search). Only once the
+// destination is entered, and only names that stay inside it.
+void interpreter::execute_output_file(const call_statement& call, std::size_t frame) {
+  for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
+    evaluate(*actual->value, frame);
+  template_value name = pop();
+  if (!name.is_string() || name.is_null_string()) fatal_output_error("output_file called with argument not a string");
+  if (initialisation_mode_ || pages_ == nullptr)
+    fatal_output_error("output_file called before the destination directory is entered");
+  const std::string& path = name.text();
+  if (!is_plain_relative_path(path))
+    fatal_output_error(format("Output file name '%s' would lead outside the destination", path.c_str()));
+  close_output();
+  for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+    pages_->make_directory(path.substr(0, slash));
+  pending_output_file_ = path;
 }
 
 // The list value is its first element: each round binds the element that

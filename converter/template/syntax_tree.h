@@ -144,9 +144,10 @@ struct call_statement {
   const expression_list* actuals = nullptr;
   // The routine the call reaches in its own definition list (nullptr: none),
   // and, when there is none, whether the call is one of the built-in
-  // pedigree chart.
+  // pedigree chart or of the built-in output_file.
   const definition* callee = nullptr;
   bool builtin_pedigree = false;
+  bool builtin_output_file = false;
 };
 
 struct print_statement {

@@ -8,6 +8,7 @@ check_installed_files() {
   for file in bin/kfo share/man/man1/kfo.1.gz \
       share/kinfolio/examples/sample-family.ged share/kinfolio/examples/options.tpl \
       share/kinfolio/examples/one_line_each.tpl share/kinfolio/examples/builtin_program.tpl \
+      share/kinfolio/examples/modern_program.tpl \
       share/doc/kinfolio/README.md; do
     [ -f "$1/usr/$file" ] || fail "missing /usr/$file"
   done
@@ -40,6 +41,9 @@ check_installed_kfo() {
   (cd "$2/plain" && "$kfo" -t builtin.tpl >/dev/null 2>&1) || fail "kfo -t failed"
   cmp -s "$2/plain/builtin.tpl" "$examples/builtin_program.tpl" ||
     fail "share/kinfolio/examples/builtin_program.tpl differs from kfo -t"
+  (cd "$2/plain" && "$kfo" -D SITE_STYLE=modern -t modern.tpl >/dev/null 2>&1) || fail "kfo -t of the modern style failed"
+  cmp -s "$2/plain/modern.tpl" "$examples/modern_program.tpl" ||
+    fail "share/kinfolio/examples/modern_program.tpl differs from kfo -D SITE_STYLE=modern -t"
   # The example options file is read where kfo runs, and its settings show.
   cp "$examples/options.tpl" "$2/options/"
   (cd "$2/options" && "$kfo" "$examples/sample-family.ged" >out 2>err) ||

@@ -592,7 +592,9 @@ def main(argv):
             check_links_leave_no_site(site, problems)
         persons, living = gedcom_individuals(args.gedcom)
         if "markup" in checks:
-            check_markup(site, problems, persons)
+            # The modern style writes HTML5 that tidy takes without a warning.
+            modern = "SITE_STYLE=modern" in args.defines or 'SITE_STYLE="modern"' in args.defines
+            check_markup(site, problems, persons, allowed=[] if modern else ALLOWED_TIDY_WARNINGS)
         if "persons" in checks:
             for xref in filter(None, args.living.split(",")):
                 living[xref] = persons[xref]

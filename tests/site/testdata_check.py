@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every GEDCOM file of the shared sample folder as a site.
 
-Each file is converted with the default options in a fresh temporary
+Each file is converted with the default options (or those given with -D,
+such as SITE_STYLE=modern, whose site gets the link check alone) in a fresh temporary
 directory; the run must end with status 0, every link of the site must lead
 to a written file and anchor, and no person may be lost (see sitecheck.py).
 The sites of the biggest files have thousands of pages, on which linkchecker
@@ -35,8 +36,11 @@ def check_file(kfo, gedcom, defines):
         site = sitecheck.convert(kfo, gedcom, defines, workdir, problems)
         if site is not None:
             sitecheck.check_links_quickly(site, problems, sitecheck.users_links(gedcom))
-            persons, living = sitecheck.gedcom_individuals(gedcom)
-            sitecheck.check_persons(site, persons, living, "none", problems)
+            # The persons check follows the classic site's pages and
+            # mustra.txt; the modern style's links are checked alone.
+            if "SITE_STYLE=modern" not in defines:
+                persons, living = sitecheck.gedcom_individuals(gedcom)
+                sitecheck.check_persons(site, persons, living, "none", problems)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     return time.monotonic() - start, problems.lines
