@@ -422,7 +422,7 @@ namespace {
 
 // do_files runs once in the destination, before the first page, as a top
 // page; the files it names are announced and kept like pages.
-TEST_F(site_test, do_files_writes_named_files_before_the_pages) {
+TEST_F(SiteTest, DoFilesWritesNamedFilesBeforeThePages) {
   set("GENERATE_MUSTRA", 0);
   const std::string program = std::string(every_routine) +
                               "define do_files { output_file \"style.css\" ; print \"[\" PATH_TO_ROOT \"]\" ;\n"
