@@ -135,6 +135,7 @@ int conversion::run(run_plan& plan) {
   number_families(db_);
   const std::int16_t depth = index_depth(db_.individual_count, options().index_width);
 
+  pages.survey_top_directory();
   write_site(pages, depth);
   run_.close_output();
   report().note("Processing complete\n");

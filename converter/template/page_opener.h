@@ -30,6 +30,19 @@ class page_opener {
   // name lies. False when it cannot be entered.
   virtual bool enter_top_directory(const std::string& directory) = 0;
 
+  // Learns which files the site's top directory holds, once, before the
+  // page phases: from then on may_exist() answers from that list.
+  virtual void survey_top_directory() {}
+  // Whether a file of that name, relative to the top directory, may exist:
+  // false only when it certainly does not (it was not there at the survey
+  // and the run has not written it since), so that a lookup may be saved.
+  virtual bool may_exist(const std::string& name) const {
+    (void)name;
+    return true;
+  }
+  // Notes a file that the run wrote, in this process or in a worker.
+  virtual void record_written(const std::string& name) { (void)name; }
+
  protected:
   // The page, or no destination when it cannot be created.
   virtual output_sink open(const std::string& name) = 0;
