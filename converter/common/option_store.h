@@ -58,7 +58,13 @@ struct option_store {
   std::optional<std::string> error_file;
   std::optional<std::string> output_program;
   std::int16_t use_local_time = 0;
+
+  // Worker processes for the page phases; 0: every processor for the
+  // built-in output program, one for any other.
+  std::int32_t jobs = 0;
 };
+
+constexpr std::int32_t max_jobs = 256;
 
 option_store& options();
 

@@ -214,6 +214,7 @@ constexpr converter_variable variables[] = {
     {"LOCALE", not_created, checked_by(kind::string, check_locale)},
     {"OUTPUT_PROGRAM", not_created, any_text(&option_store::output_program)},
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
+    {"JOBS", not_created, in_range(max_jobs, &option_store::jobs)},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ class page_files final : public page_opener {
   // Names with a directory in them are always looked up.
   bool may_exist(const std::string& name) const override;
   void record_written(const std::string& name) override;
+  bool shared_with_workers() const override { return true; }
 
  protected:
   output_sink open(const std::string& name) override;

@@ -40,6 +40,9 @@ class page_opener {
     (void)name;
     return true;
   }
+  // Whether pages that a forked worker process creates through its copy
+  // of this opener land in the same site (files do, memory does not).
+  virtual bool shared_with_workers() const { return false; }
   // Notes a file that the run wrote, in this process or in a worker.
   virtual void record_written(const std::string& name) { (void)name; }
 
