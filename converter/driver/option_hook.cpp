@@ -250,6 +250,9 @@ void check_option_variable(interpreter& run, std::string_view name, const templa
     set_integer(run, row->name, check, value.as_integer());
   else
     set_text(check, value);
+  if (check.wide == &option_store::individuals_per_file || check.wide == &option_store::files_per_directory ||
+      check.wide == &option_store::number_of_directories)
+    options().layout_given = true;
 }
 
 }  // namespace kfo
