@@ -188,7 +188,7 @@ int available_processors() {
 
 void render_in_workers(const char* phase, std::int32_t count, int workers, interpreter& run, page_opener& pages,
                        const page_renderer& render) {
-  workers = std::min<std::int64_t>(workers, count) > 0 ? static_cast<int>(std::min<std::int64_t>(workers, count)) : 0;
+  if (count < workers) workers = static_cast<int>(count);
   if (workers < 2) return render_here(count, render);
   void* memory = ::mmap(nullptr, sizeof(shared_claims), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return render_here(count, render);
