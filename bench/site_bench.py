@@ -2,14 +2,19 @@
 """The default site of a large synthetic family, in both styles, beside
 the I/O floor of writing the same files.
 
-    bench/site_bench.py BUILD_DIR [individuals] [work directory]
+    bench/site_bench.py [--workers LIST] BUILD_DIR [individuals] [work directory]
 
 BUILD_DIR is a Release build configured with -DKFO_BENCH=ON (it holds
 kfo, make_gedcom and io_floor). For each style the run is timed phase by
 phase (bench/phase_times.py), then io_floor writes files of the same
 names and sizes into a fresh directory. Default: a million individuals in
 ./site-bench.
+
+--workers 1,2,4,8,all times each style once per number of page workers
+(JOBS; "all" leaves JOBS unset: every processor). Without it each style
+runs once with kfo's default.
 """
+import argparse
 import os
 import shutil
 import subprocess
@@ -28,11 +33,16 @@ def site_size(root):
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    build = os.path.abspath(sys.argv[1])
-    individuals = sys.argv[2] if len(sys.argv) > 2 else "1000000"
-    work = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else "site-bench")
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--workers", default=None, help="comma-separated numbers of page workers, or all")
+    ap.add_argument("build")
+    ap.add_argument("individuals", nargs="?", default="1000000")
+    ap.add_argument("work", nargs="?", default="site-bench")
+    args = ap.parse_args()
+    build = os.path.abspath(args.build)
+    individuals = args.individuals
+    work = os.path.abspath(args.work)
+    workers = args.workers.split(",") if args.workers else [None]
     kfo = os.path.join(build, "converter", "driver", "kfo")
     os.makedirs(work, exist_ok=True)
     ged = os.path.join(work, f"synthetic-{individuals}.ged")
@@ -41,11 +51,14 @@ def main():
             subprocess.run([os.path.join(build, "bench", "make_gedcom"), individuals], stdout=out, check=True)
     print(f"{ged}: {os.path.getsize(ged) / 2**20:.0f} MiB")
     for style, defines in (("person style", []), ("family-group style", ["-D", "FAMILY_GROUPS=1"])):
-        run = os.path.join(work, "run")
-        shutil.rmtree(run, ignore_errors=True)
-        os.makedirs(run)
-        print(f"\n== {style}")
-        subprocess.run([sys.executable, os.path.join(HERE, "phase_times.py"), kfo, *defines, ged], cwd=run, check=True)
+        for jobs in workers:
+            run = os.path.join(work, "run")
+            shutil.rmtree(run, ignore_errors=True)
+            os.makedirs(run)
+            jobs_define = [] if jobs in (None, "all") else ["-D", f"JOBS={jobs}"]
+            print(f"\n== {style}" + ("" if jobs is None else f", {jobs} workers"))
+            subprocess.run([sys.executable, os.path.join(HERE, "phase_times.py"), kfo, *defines, *jobs_define, ged],
+                           cwd=run, check=True)
         files, total = site_size(os.path.join(run, "html"))
         print(f"site: {files} files, {total / 2**20:.0f} MiB")
         floor = os.path.join(work, "floor")

@@ -78,9 +78,11 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 // 2001-09-09 01:46:40 UTC.
 constexpr const char* moment_of_every_run = "1000000000";
 
-TEST_P(Golden, RunLeavesTheExpectedFiles) {
+// Runs the case, with `settings` before its own arguments, and compares
+// what it did with expected/ (or rewrites expected/ when accepting).
+void check_case(const std::string& name, const std::vector<std::string>& settings, bool accept) {
   ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", moment_of_every_run, 1), 0);
-  const fs::path folder = golden_root / GetParam();
+  const fs::path folder = golden_root / name;
   const fs::path expected = folder / "expected";
   ASSERT_TRUE(fs::is_regular_file(folder / "args")) << folder << " has no args file";
 
@@ -93,17 +95,19 @@ TEST_P(Golden, RunLeavesTheExpectedFiles) {
     box.write(relative.generic_string(), slurp(entry.path()));
     inputs.insert(relative.generic_string());
   }
-  const run_result r = box.run(read_arguments(folder / "args"));
+  std::vector<std::string> arguments = settings;
+  for (std::string& argument : read_arguments(folder / "args")) arguments.push_back(std::move(argument));
+  const run_result r = box.run(arguments);
   std::vector<std::string> written;
-  for (const std::string& name : files_below(box.dir()))
-    if (inputs.count(name) == 0 && name != ".kfo-out" && name != ".kfo-err") written.push_back(name);
+  for (const std::string& file : files_below(box.dir()))
+    if (inputs.count(file) == 0 && file != ".kfo-out" && file != ".kfo-err") written.push_back(file);
 
-  if (accepting()) {
+  if (accept) {
     fs::remove_all(expected);
     write_file(expected / "status", std::to_string(r.status) + "\n");
     write_file(expected / "stdout", r.out);
     write_file(expected / "stderr", r.err);
-    for (const std::string& name : written) write_file(expected / "files" / name, box.read(name));
+    for (const std::string& file : written) write_file(expected / "files" / file, box.read(file));
     return;
   }
 
@@ -111,9 +115,21 @@ TEST_P(Golden, RunLeavesTheExpectedFiles) {
   EXPECT_EQ(r.out, slurp(expected / "stdout"));
   EXPECT_EQ(r.err, slurp(expected / "stderr"));
   EXPECT_EQ(written, files_below(expected / "files"));
-  for (const std::string& name : written) {
-    if (!fs::is_regular_file(expected / "files" / name)) continue;
-    EXPECT_EQ(box.read(name), slurp(expected / "files" / name)) << name;
+  for (const std::string& file : written) {
+    if (!fs::is_regular_file(expected / "files" / file)) continue;
+    EXPECT_EQ(box.read(file), slurp(expected / "files" / file)) << file;
+  }
+}
+
+TEST_P(Golden, RunLeavesTheExpectedFiles) { check_case(GetParam(), {}, accepting()); }
+
+// Pages rendered by one worker or by four leave the same run, whatever
+// the program's own default.
+TEST_P(Golden, RunWithOneOrFourWorkersLeavesTheExpectedFiles) {
+  if (accepting()) GTEST_SKIP() << "the expected files come from the run as it stands";
+  for (const char* jobs : {"JOBS=1", "JOBS=4"}) {
+    SCOPED_TRACE(jobs);
+    check_case(GetParam(), {"-D", jobs}, false);
   }
 }
 

@@ -47,6 +47,11 @@ struct option_store {
   // Whether individual and family pages lie in numbered directories (and
   // index, source and note pages in their own directories).
   bool directories_used() const { return files_per_directory != 0; }
+  // Whether INDIVIDUALS_PER_FILE, FILES_PER_DIRECTORY or
+  // NUMBER_OF_DIRECTORIES was assigned after the defaults: a layout that
+  // nobody asked for may be changed to fit the design maxima. Settings not
+  // made from the defaults count as asked for.
+  bool layout_given = true;
 
   // Generation switches.
   std::int16_t generate_index = 1;
@@ -62,7 +67,13 @@ struct option_store {
   std::optional<std::string> output_program;
   site_style style = site_style::classic;
   std::int16_t use_local_time = 0;
+
+  // Worker processes for the page phases; 0: every processor for the
+  // built-in output program, one for any other.
+  std::int32_t jobs = 0;
 };
+
+constexpr std::int32_t max_jobs = 256;
 
 option_store& options();
 

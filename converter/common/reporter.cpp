@@ -9,8 +9,28 @@
 namespace kfo {
 
 namespace {
+
 constexpr const char* out_of_memory_message = "Insufficient memory available for processing.\n";
+
+// The kinds of recorded event: each is its kind, a length of four bytes
+// and that many bytes.
+constexpr char note_event = 'n';
+constexpr char progress_event = 'p';
+constexpr char error_file_event = 'e';
+constexpr char page_count_event = 'c';
+constexpr char lost_output_event = 'l';
+
+void put_number(std::string& out, std::uint32_t n) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((n >> shift) & 0xFFu);
 }
+
+std::uint32_t get_number(std::string_view in) {
+  std::uint32_t n = 0;
+  for (std::size_t i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+  return n;
+}
+
+}  // namespace
 
 reporter& report() {
   static reporter instance;
@@ -32,6 +52,40 @@ bool reporter::console_is_terminal() {
 
 void reporter::set_console_is_terminal(bool terminal) { console_is_terminal_ = terminal ? 1 : 0; }
 
+bool reporter::recorded(char kind, std::string_view text) {
+  if (events_ == nullptr) return false;
+  *events_ += kind;
+  put_number(*events_, static_cast<std::uint32_t>(text.size()));
+  events_->append(text);
+  return true;
+}
+
+// A record that is cut short ends the replay where it is cut.
+void reporter::replay(std::string_view events) {
+  while (events.size() >= 5) {
+    const char kind = events[0];
+    const std::size_t length = get_number(events.substr(1));
+    if (events.size() - 5 < length) return;
+    const std::string_view text = events.substr(5, length);
+    events.remove_prefix(5 + length);
+    switch (kind) {
+      case note_event: note(text); break;
+      case progress_event: progress(text); break;
+      case error_file_event: error_file_only(text); break;
+      case page_count_event:
+        if (text.size() == 8)
+          count_pages(static_cast<std::int32_t>(get_number(text)),
+                      static_cast<std::int32_t>(get_number(text.substr(4))));
+        break;
+      case lost_output_event:
+        output_lost_ = true;
+        if (events_ != nullptr) recorded(lost_output_event, {});
+        break;
+      default: return;
+    }
+  }
+}
+
 void reporter::end_progress_line() {
   if (!progress_open_) return;
   console("\n");
@@ -40,16 +94,25 @@ void reporter::end_progress_line() {
 }
 
 void reporter::note(std::string_view text) {
+  if (recorded(note_event, text)) return;
   end_progress_line();
   console(text);
 }
 
 void reporter::count_pages(std::int32_t page, std::int32_t total) {
+  if (events_ != nullptr) {
+    std::string numbers;
+    put_number(numbers, static_cast<std::uint32_t>(page));
+    put_number(numbers, static_cast<std::uint32_t>(total));
+    recorded(page_count_event, numbers);
+    return;
+  }
   page_ = page;
   pages_ = total;
 }
 
 void reporter::progress(std::string_view text) {
+  if (recorded(progress_event, text)) return;
   if (!console_is_terminal()) {
     // One write per line, as note() makes it.
     std::string line(text);
@@ -74,6 +137,7 @@ void reporter::warn(std::string_view text) {
 }
 
 void reporter::error_file_only(std::string_view text) {
+  if (recorded(error_file_event, text)) return;
   if (error_capture_ != nullptr) {
     error_capture_->append(text);
     return;
@@ -83,6 +147,10 @@ void reporter::error_file_only(std::string_view text) {
 
 void reporter::fatal(std::string_view text) {
   note(text);
+  end_fatally();
+}
+
+void reporter::end_fatally() {
   if (throw_on_fatal_) throw fatal_end{};
   std::fflush(nullptr);
   std::exit(1);
@@ -114,6 +182,7 @@ void reporter::close_output_file(std::FILE* file, std::string_view name) {
 // In the words of the messages for a page that cannot be created.
 void reporter::report_lost_output(std::string_view name, bool in_error_file) {
   output_lost_ = true;
+  recorded(lost_output_event, {});
   const std::string message = format("Failed to write output file %.*s\n", static_cast<int>(name.size()), name.data());
   note(message);
   if (in_error_file) error_file_only(message);

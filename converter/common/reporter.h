@@ -74,12 +74,26 @@ class reporter {
   void capture(std::string* console, std::string* error_file);
   void stop_capture();
 
+  // Worker seam: while `events` is set, everything this reporter would
+  // show or write (console and error-file text, page counts, lost output)
+  // is appended to it instead, in order; replay() later makes the same
+  // calls in another process, so that its console and error file read as
+  // if the work had been done there.
+  void record_into(std::string* events) { events_ = events; }
+  void replay(std::string_view events);
+
+  // What fatal() does after its message: throws fatal_end while
+  // throw_on_fatal() is on, else flushes every stream and exits with 1.
+  [[noreturn]] void end_fatally();
+
   // Ends an open progress line on a terminal; it writes one byte and
   // allocates nothing, so the out-of-memory message may use it.
   void end_progress_line();
 
  private:
   void console(std::string_view text);
+  // Appends one event to the record; false when none is being made.
+  bool recorded(char kind, std::string_view text);
   void report_lost_output(std::string_view name, bool in_error_file);
 
   std::FILE* error_file_ = nullptr;
@@ -96,6 +110,7 @@ class reporter {
   std::string* console_capture_ = nullptr;
   std::string* error_capture_ = nullptr;
   bool throw_on_fatal_ = false;
+  std::string* events_ = nullptr;
 };
 
 reporter& report();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,20 @@ TEST(Reporter, ProgressOverwritesOneLineOnlyOnATerminal) {
        "Creating persons.htm\n"},
   };
   for (const console_case& c : cases) {
+    // The same calls recorded (as in a worker) and replayed elsewhere give
+    // the same console and error file.
+    reporter worker;
+    std::string events;
+    worker.record_into(&events);
+    c.messages(worker);
+    reporter replayed;
+    std::string replayed_console;
+    std::string replayed_error_file;
+    replayed.capture(&replayed_console, &replayed_error_file);
+    replayed.set_console_is_terminal(c.terminal);
+    replayed.replay(events);
+    EXPECT_EQ(replayed_console, c.console) << c.name;
+
     reporter r;
     std::string console;
     std::string error_file;
@@ -78,6 +93,32 @@ TEST(Reporter, ProgressOverwritesOneLineOnlyOnATerminal) {
               c.console.find("Malformed") != std::string::npos ? "x.ged: 1500: Malformed GEDCOM line ignored\n" : "")
         << c.name;
   }
+}
+
+TEST(Reporter, ARecordHoldsLostOutputAndEndsWhereItIsCut) {
+  reporter worker;
+  std::string events;
+  worker.record_into(&events);
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
+  std::fputs("more than the device takes", full);
+  worker.close_output_file(full, "d0000/g0000001.htm");
+  worker.note("after\n");
+
+  reporter whole;
+  std::string console;
+  std::string error_file;
+  whole.capture(&console, &error_file);
+  whole.replay(events);
+  EXPECT_TRUE(whole.output_lost());
+  EXPECT_EQ(console, "Failed to write output file d0000/g0000001.htm\nafter\n");
+  EXPECT_EQ(error_file, "Failed to write output file d0000/g0000001.htm\n");
+
+  reporter cut;
+  console.clear();
+  cut.capture(&console, nullptr);
+  cut.replay(std::string_view(events).substr(0, events.size() - 2));
+  EXPECT_EQ(console, "Failed to write output file d0000/g0000001.htm\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "object_model.h"
 #include "option_store.h"
 #include "option_variables.h"
+#include "page_workers.h"
 #include "phases.h"
 #include "record_sorting.h"
 #include "reporter.h"
@@ -54,6 +55,16 @@ void presume_recent_births_living(interpreter& run) {
   if (from_year != 0) publish(run, "LIVING_CUTOFF_YEAR", template_value::integer(from_year));
 }
 
+// A program of the user's may carry values from one page to the next in
+// its globals, which workers would not share: it gets workers only when it
+// (or the command line) asks for them. Pages that a worker writes into
+// memory would never reach the site.
+int page_workers(const page_opener& pages, bool builtin_program) {
+  if (!pages.shared_with_workers()) return 1;
+  if (options().jobs > 0) return options().jobs;
+  return builtin_program ? available_processors() : 1;
+}
+
 void enter_destination_directory(page_opener& pages) {
   const std::optional<std::string>& destination = options().destination_directory;
   if (destination && !pages.enter_top_directory(*destination))
@@ -80,7 +91,7 @@ void conversion::publish_counts() {
 // may still switch a later one off.
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
   const option_store& settings = options();
-  page_phases phases(run_, *output_program_, site_, pages);
+  page_phases phases(run_, *output_program_, site_, pages, page_workers(pages, builtin_program_));
   phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
@@ -121,6 +132,7 @@ int conversion::run(run_plan& plan) {
 
   open_error_file();
   output_program_ = parse_output_program(plan.program_text);
+  builtin_program_ = !plan.program_text && !options().output_program;
   run_.run_routine(*output_program_, "do_initialize", plan.console);
   presume_recent_births_living(run_);
   std::fflush(stdout);
@@ -147,6 +159,7 @@ int conversion::run(run_plan& plan) {
   number_families(db_);
   const std::int16_t depth = index_depth(db_.individual_count, options().index_width);
 
+  pages.survey_top_directory();
   write_site(pages, depth);
   run_.close_output();
   pages.finish_site();

@@ -64,6 +64,7 @@ class conversion {
   index_tree persons_;
   surname_tree surnames_;
   std::unique_ptr<definition_list> output_program_;
+  bool builtin_program_ = false;
   interpreter run_;
 };
 

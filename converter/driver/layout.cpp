@@ -37,6 +37,18 @@ void compute_layout(interpreter& run, std::int32_t number_of_individuals) {
     number_of_directories = ceil_divide(n, per_directory);
   }
 
+  // A layout that nobody asked for grows to fit a large file within the
+  // design maxima: more files in each directory, then, past the most
+  // files, more individuals in each file.
+  if (!o.layout_given && number_of_directories > max_directories) {
+    files_per_directory = ceil_divide(ceil_divide(n, individuals_per_file), max_directories);
+    if (files_per_directory > max_files_per_directory) {
+      files_per_directory = max_files_per_directory;
+      individuals_per_file = ceil_divide(n, max_directories * max_files_per_directory);
+    }
+    number_of_directories = ceil_divide(n, files_per_directory * individuals_per_file);
+  }
+
   if (number_of_directories > max_directories)
     report().warn(format("Warning: number of directories exceeds design maximum of %d\n", max_directories));
   if (files_per_directory > max_files_per_directory)

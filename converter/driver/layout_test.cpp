@@ -149,7 +149,7 @@ class PublishedLayout : public ::testing::Test {
 };
 
 TEST_F(PublishedLayout, ReachesTheOptionStore) {
-  options().number_of_directories = 5;
+  publish(run, "NUMBER_OF_DIRECTORIES", template_value::integer(5));
   compute_layout(run, 2000);
   EXPECT_EQ(options().individuals_per_file, 4);
   EXPECT_EQ(options().files_per_directory, 100);
@@ -157,18 +157,58 @@ TEST_F(PublishedLayout, ReachesTheOptionStore) {
   EXPECT_TRUE(options().directories_used());
 }
 
+// The defaults of a file too large for them: the files per directory grow
+// until the directories fit, then the individuals per file.
+TEST_F(PublishedLayout, ALayoutNobodyAskedForGrowsToFitTheDesignMaxima) {
+  struct fitted {
+    std::int32_t individuals;
+    std::int32_t individuals_per_file;
+    std::int32_t files_per_directory;
+    std::int32_t number_of_directories;
+  };
+  const fitted cases[] = {
+      {1000000, 10, 100, 1000},      // the defaults still fit
+      {1000001, 10, 101, 991},       // one more: more files to a directory
+      {3000000, 10, 300, 1000},      //
+      {100000000, 10, 10000, 1000},  // the most files and directories
+      {100000001, 11, 10000, 910},   // then more persons to a page
+  };
+  for (const fitted& c : cases) {
+    set_defaults(run);
+    std::string console;
+    std::string error_file;
+    report().capture(&console, &error_file);
+    compute_layout(run, c.individuals);
+    report().stop_capture();
+    EXPECT_EQ(options().individuals_per_file, c.individuals_per_file) << c.individuals;
+    EXPECT_EQ(options().files_per_directory, c.files_per_directory) << c.individuals;
+    EXPECT_EQ(options().number_of_directories, c.number_of_directories) << c.individuals;
+    EXPECT_EQ(console, "") << c.individuals;
+    EXPECT_EQ(error_file, "") << c.individuals;
+  }
+}
+
+// A layout that was asked for, even one that only repeats the defaults,
+// keeps its warning and its fatal error.
+TEST_F(PublishedLayout, ALayoutAskedForIsNotChanged) {
+  publish(run, "FILES_PER_DIRECTORY", template_value::integer(100));
+  EXPECT_EXIT(compute_layout(run, 3000000), ::testing::ExitedWithCode(1),
+              ::testing::Eq(std::string(too_many_directories) +
+                            "Output error (output template line 0): Out-of-range value for NUMBER_OF_DIRECTORIES\n"));
+}
+
 TEST_F(PublishedLayout, TooManyDirectoriesIsFatalAfterTheWarning) {
-  options().files_per_directory = 1;
-  options().individuals_per_file = 1;
+  publish(run, "FILES_PER_DIRECTORY", template_value::integer(1));
+  publish(run, "INDIVIDUALS_PER_FILE", template_value::integer(1));
   EXPECT_EXIT(compute_layout(run, 1001), ::testing::ExitedWithCode(1),
               ::testing::Eq(std::string(too_many_directories) +
                             "Output error (output template line 0): Out-of-range value for NUMBER_OF_DIRECTORIES\n"));
 }
 
 TEST_F(PublishedLayout, TooManyFilesIsFatalAfterTheWarning) {
-  options().files_per_directory = 0;
-  options().individuals_per_file = 0;
-  options().number_of_directories = 1;
+  publish(run, "FILES_PER_DIRECTORY", template_value::integer(0));
+  publish(run, "INDIVIDUALS_PER_FILE", template_value::integer(0));
+  publish(run, "NUMBER_OF_DIRECTORIES", template_value::integer(1));
   EXPECT_EXIT(compute_layout(run, 10001), ::testing::ExitedWithCode(1),
               ::testing::Eq(std::string(too_many_files) +
                             "Output error (output template line 0): Out-of-range value for FILES_PER_DIRECTORY\n"));

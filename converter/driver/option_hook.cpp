@@ -237,6 +237,7 @@ constexpr converter_variable variables[] = {
     {"OUTPUT_PROGRAM", not_created, any_text(&option_store::output_program)},
     {"SITE_STYLE", not_created, checked_by(kind::non_null_string, check_site_style)},
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
+    {"JOBS", not_created, in_range(max_jobs, &option_store::jobs)},
 };
 
 }  // namespace
@@ -272,6 +273,9 @@ void check_option_variable(interpreter& run, std::string_view name, const templa
     set_integer(run, row->name, check, value.as_integer());
   else
     set_text(check, value);
+  if (check.wide == &option_store::individuals_per_file || check.wide == &option_store::files_per_directory ||
+      check.wide == &option_store::number_of_directories)
+    options().layout_given = true;
 }
 
 }  // namespace kfo

@@ -38,6 +38,7 @@ void set_defaults(interpreter& run) {
       case start_value::form::null_text: publish(run, variable.name, template_value::null_string()); break;
     }
   }
+  options().layout_given = false;
 }
 
 // The moment that TODAY shows: the clock's, unless SOURCE_DATE_EPOCH names

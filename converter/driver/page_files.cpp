@@ -1,15 +1,18 @@
 #include "page_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "bytes.h"
 #include "reporter.h"
 
 namespace kfo {
@@ -74,7 +77,6 @@ void page_files::make_directory(const std::string& name) {
   if (!made_.insert(name).second) return;
   std::error_code ignored;
   std::filesystem::create_directory(name, ignored);
-  if (recording_) record_.written(name + "/");
 }
 
 bool page_files::enter_top_directory(const std::string& directory) {
@@ -110,8 +112,35 @@ void page_files::finish_at_exit() {
   opener->record_.finish_incomplete();
 }
 
+namespace {
+
+// ASCII letters only: the byte rule of every comparison here, whatever
+// locale the run has selected.
+std::string lower_case(std::string name) {
+  for (char& c : name) c = ascii_lower(c);
+  return name;
+}
+
+}  // namespace
+
+// A directory that cannot be read leaves every name to be looked up.
+void page_files::survey_top_directory() {
+  DIR* top = ::opendir(".");
+  if (top == nullptr) return;
+  present_.clear();
+  while (const dirent* entry = ::readdir(top)) present_.insert(lower_case(entry->d_name));
+  ::closedir(top);
+  surveyed_ = true;
+}
+
+bool page_files::may_exist(const std::string& name) const {
+  if (!surveyed_ || name.find('/') != std::string::npos) return true;
+  return present_.count(lower_case(name)) != 0;
+}
+
 void page_files::record_written(const std::string& name) {
   if (recording_) record_.written(name);
+  if (surveyed_ && name.find('/') == std::string::npos) present_.insert(lower_case(name));
 }
 
 output_sink page_files::open(const std::string& name) {
@@ -131,7 +160,6 @@ output_sink page_files::open(const std::string& name) {
     return output_sink();
   }
   std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-  if (recording_) record_.written(name);
   return output_sink::stream(file);
 }
 

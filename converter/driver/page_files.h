@@ -34,10 +34,17 @@ class page_files final : public page_opener {
   // Makes the directory (an existing one is fine) and makes it the
   // current directory.
   bool enter_top_directory(const std::string& directory) override;
+  // One read of the top directory. Names are kept in lower case, so that
+  // a file system that ignores letter case is still asked for every name
+  // it might hold.
+  void survey_top_directory() override;
+  // Names with a directory in them are always looked up.
+  bool may_exist(const std::string& name) const override;
+  void record_written(const std::string& name) override;
+  bool shared_with_workers() const override { return true; }
 
   void begin_site() override;
   void finish_site() override;
-  void record_written(const std::string& name) override;
 
  protected:
   output_sink open(const std::string& name) override;
@@ -54,6 +61,8 @@ class page_files final : public page_opener {
   bool replacing_ = false;
   std::string previous_bytes_;
   struct stat previous_ {};
+  bool surveyed_ = false;
+  std::unordered_set<std::string> present_;
 };
 
 }  // namespace kfo

@@ -99,5 +99,29 @@ TEST(PageFiles, TheTopDirectoryIsMadeOrTakenAsItIsAndEntered) {
   EXPECT_EQ(std::filesystem::current_path(), site / "existing" / "html");
 }
 
+// Before the survey every name may exist; after it, only the names the top
+// directory held, in any letter case, those the run wrote since, and every
+// name with a directory in it.
+TEST(PageFiles, TheSurveyOfTheTopDirectorySparesLookupsOfFilesThatAreNotThere) {
+  scratch_directory scratch;
+  std::ofstream("I1.inc") << "hook";
+  std::filesystem::create_directory("d0000");
+  page_files pages;
+  EXPECT_TRUE(pages.may_exist("I2.inc"));
+  pages.survey_top_directory();
+  EXPECT_TRUE(pages.may_exist("I1.inc"));
+  EXPECT_TRUE(pages.may_exist("i1.INC"));
+  EXPECT_FALSE(pages.may_exist("I2.inc"));
+  EXPECT_FALSE(pages.may_exist("I1.img"));
+  EXPECT_TRUE(pages.may_exist("d0000/I2.inc"));
+  EXPECT_TRUE(pages.may_exist("../I2.inc"));
+  std::ofstream("I3.inc") << "made by someone else after the survey";
+  EXPECT_FALSE(pages.may_exist("I3.inc"));
+  write_page(pages, "I2.inc", "written by the run");
+  EXPECT_TRUE(pages.may_exist("I2.inc"));
+  pages.record_written("I4.inc");
+  EXPECT_TRUE(pages.may_exist("I4.inc"));
+}
+
 }  // namespace
 }  // namespace kfo

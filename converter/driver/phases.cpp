@@ -2,9 +2,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bytes.h"
 #include "option_store.h"
+#include "page_workers.h"
 #include "reporter.h"
 
 namespace kfo {
@@ -28,13 +30,15 @@ class chain_cut {
 constexpr kind_code node_kind(const index_node*) { return KIND_INDEX_NODE; }
 constexpr kind_code node_kind(const surname_index_node*) { return KIND_SURNAME_NODE; }
 
-// The pages of an index tree: one per node that has children.
+// The nodes of an index tree that have children (a leaf stands for one
+// person and has no page), depth first: a node before its children. The
+// walk is as deep as the tree, which grows with the logarithm of the
+// persons.
 template <class Node>
-std::int32_t inner_nodes(const Node* node) {
-  if (node == nullptr || node->children == nullptr) return 0;
-  std::int32_t pages = 1;
-  for (const Node* child = node->children; child != nullptr; child = child->next) pages += inner_nodes(child);
-  return pages;
+void collect_inner_nodes(const Node* node, std::vector<const Node*>& pages) {
+  if (node == nullptr || node->children == nullptr) return;
+  pages.push_back(node);
+  for (const Node* child = node->children; child != nullptr; child = child->next) collect_inner_nodes(child, pages);
 }
 
 // Calls visit(start, last, key) for each page of a chain: a run of
@@ -60,31 +64,50 @@ void for_each_page(Record* first, KeyOf key_of, bool one_per_page, Visit visit) 
   }
 }
 
+// The first and last record of each page of a chain, with its key.
+template <class Record, class Key>
+struct chain_page {
+  Record* start;
+  Record* last;
+  Key key;
+};
+
 template <class Record, class KeyOf>
-std::int32_t page_count(Record* first, KeyOf key_of, bool one_per_page) {
-  std::int32_t pages = 0;
-  for_each_page(first, key_of, one_per_page, [&pages](Record*, Record*, const auto&) { ++pages; });
+auto chain_pages(Record* first, KeyOf key_of, bool one_per_page) {
+  using key = decltype(key_of(first));
+  std::vector<chain_page<Record, key>> pages;
+  for_each_page(first, key_of, one_per_page, [&pages](Record* start, Record* last, const key& k) {
+    pages.push_back({start, last, k});
+  });
   return pages;
 }
 
+std::int32_t page_total(std::size_t pages) { return static_cast<std::int32_t>(pages); }
+
 }  // namespace
 
-// On a terminal, every page is shown as page n of the phase's total; the
-// total takes a walk over the phase's objects, made only there.
-page_phases::counted_pages::counted_pages(page_phases& phases, std::int32_t total) : phases_(phases) {
-  phases_.page_ = 0;
-  phases_.pages_ = total;
-}
+page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages,
+                         int workers)
+    : run_(run), program_(program), site_(site), opener_(pages), workers_(workers) {}
 
-page_phases::counted_pages::~counted_pages() {
-  phases_.pages_ = 0;
+// On a terminal, every page is shown as page n of the phase's total. The
+// phase's last page is closed with the phase, so that what its closing
+// says comes before the next phase's first message, wherever the page was
+// rendered.
+void page_phases::render_pages(const char* phase, std::int32_t count, const std::function<void(std::int32_t)>& render) {
+  pages_ = report().console_is_terminal() ? count : 0;
+  if (workers_ > 1 && count > 1) {
+    render_in_workers(phase, count, workers_, run_, opener_, render);
+  } else {
+    for (std::int32_t page = 0; page < count; ++page) render(page);
+  }
+  run_.close_output();
+  pages_ = 0;
   report().count_pages(0, 0);
 }
 
-page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages)
-    : run_(run), program_(program), site_(site), opener_(pages) {}
-
-void page_phases::call(const char* routine, template_value argument, const page_location& page, bool top_level_page) {
+void page_phases::call(std::int32_t index, const char* routine, template_value argument, const page_location& page,
+                       bool top_level_page) {
   std::string path;
   if (!page.directory.empty()) {
     opener_.make_directory(page.directory);
@@ -92,7 +115,7 @@ void page_phases::call(const char* routine, template_value argument, const page_
     path += '/';
   }
   path += page.file;
-  if (pages_ > 0) report().count_pages(++page_, pages_);
+  if (pages_ > 0) report().count_pages(index + 1, pages_);
   run_.set_pending_output_file(std::move(path));
   site_.set_top_level_page(top_level_page);
   run_.push(std::move(argument));
@@ -113,15 +136,15 @@ void page_phases::write_named_files() {
 // --- Index trees -----------------------------------------------------------
 
 template <class Node>
-void page_phases::write_node_pages(const site_layout& layout, const Node* node, const char* routine,
-                                   node_page page_of) {
-  // A leaf stands for one person and has no page. The recursion is as
-  // deep as the tree, which grows with the logarithm of the persons.
-  if (node->children == nullptr) return;
-  call(routine, template_value::reference(node_kind(node), node->children), page_of(layout, node->number),
-       node->number == 0);
-  for (const Node* child = node->children; child != nullptr; child = child->next)
-    write_node_pages(layout, child, routine, page_of);
+void page_phases::write_node_pages(const Node* root, const char* phase, const char* routine, node_page page_of) {
+  std::vector<const Node*> nodes;
+  collect_inner_nodes(root, nodes);
+  const site_layout layout = site_layout::current(site_.number_of_individuals());
+  render_pages(phase, page_total(nodes.size()), [&](std::int32_t index) {
+    const Node* node = nodes[static_cast<std::size_t>(index)];
+    call(index, routine, template_value::reference(node_kind(node), node->children), page_of(layout, node->number),
+         node->number == 0);
+  });
 }
 
 // An index width of 0 (or one that cannot be used) makes a tree of the root
@@ -130,14 +153,12 @@ void page_phases::write_node_pages(const site_layout& layout, const Node* node, 
 // used.
 void page_phases::write_index_pages(const index_tree& persons) {
   if (persons.root == nullptr || !run_.routine_defined(program_, "do_index")) return;
-  counted_pages count(*this, report().console_is_terminal() ? inner_nodes(persons.root) : 0);
-  write_node_pages(site_layout::current(site_.number_of_individuals()), persons.root, "do_index", index_page);
+  write_node_pages(persons.root, "index", "do_index", index_page);
 }
 
 void page_phases::write_surname_pages(const surname_tree& surnames) {
   if (surnames.root == nullptr || !run_.routine_defined(program_, "do_surnames")) return;
-  counted_pages count(*this, report().console_is_terminal() ? inner_nodes(surnames.root) : 0);
-  write_node_pages(site_layout::current(site_.number_of_individuals()), surnames.root, "do_surnames", surname_page);
+  write_node_pages(surnames.root, "surname", "do_surnames", surname_page);
 }
 
 // --- MUSTRA file -----------------------------------------------------------
@@ -146,63 +167,69 @@ void page_phases::write_mustra_file(const individual_record* first_in_index_orde
   // A fixed name: the outside index service looks for exactly this file.
   page_location mustra;
   mustra.file = "mustra.txt";
-  counted_pages count(*this, report().console_is_terminal() ? 1 : 0);
-  call("do_mustra", template_value::reference(KIND_INDIVIDUAL, first_in_index_order), mustra, true);
+  render_pages("MUSTRA", 1, [&](std::int32_t index) {
+    call(index, "do_mustra", template_value::reference(KIND_INDIVIDUAL, first_in_index_order), mustra, true);
+  });
 }
 
 // --- Sources and notes -----------------------------------------------------
 
 template <class Record>
-void page_phases::write_grouped_pages(Record* first, const char* routine, std::int32_t per_file, const char* directory,
-                                      grouped_page<Record> page_of, kind_code kind) {
+void page_phases::write_grouped_pages(Record* first, const char* phase, const char* routine, std::int32_t per_file,
+                                      const char* directory, grouped_page<Record> page_of, kind_code kind) {
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
-  const bool counting = report().console_is_terminal();
   if (per_file == 0) {
-    counted_pages count(*this, counting ? 1 : 0);
-    call(routine, template_value::reference(kind, first), page_of(layout, first), true);
+    render_pages(phase, 1, [&](std::int32_t index) {
+      call(index, routine, template_value::reference(kind, first), page_of(layout, first), true);
+    });
     return;
   }
   auto group_of = [per_file](const Record* r) { return page_group(r->serial, per_file); };
   // The directory is made before any page, and whether or not the pages
   // go into it: a site without such records still has it.
   opener_.make_directory(directory);
-  counted_pages count(*this, counting ? page_count(first, group_of, false) : 0);
-  for_each_page(first, group_of, false, [&](Record* start, Record* last, std::int32_t) {
-    chain_cut<Record> cut(*last);
-    call(routine, template_value::reference(kind, start), page_of(layout, start), false);
+  const auto pages = chain_pages(first, group_of, false);
+  render_pages(phase, page_total(pages.size()), [&](std::int32_t index) {
+    const auto& page = pages[static_cast<std::size_t>(index)];
+    chain_cut<Record> cut(*page.last);
+    call(index, routine, template_value::reference(kind, page.start), page_of(layout, page.start), false);
   });
 }
 
 void page_phases::write_source_pages(source_record* first) {
-  write_grouped_pages(first, "do_sources", options().sources_per_file, source_pages_name, source_page, KIND_SOURCE);
+  write_grouped_pages(first, "source", "do_sources", options().sources_per_file, source_pages_name, source_page,
+                      KIND_SOURCE);
 }
 
 void page_phases::write_note_pages(note_structure* first) {
-  write_grouped_pages(first, "do_notes", options().notes_per_file, note_pages_name, note_page, KIND_NOTE);
+  write_grouped_pages(first, "note", "do_notes", options().notes_per_file, note_pages_name, note_page, KIND_NOTE);
 }
 
 // --- Individuals and families -----------------------------------------------
 
 template <class Record>
-void page_phases::write_record_pages(Record* first, const char* routine, record_page<Record> page_of, kind_code kind) {
+void page_phases::write_record_pages(Record* first, const char* phase, const char* routine, record_page<Record> page_of,
+                                     kind_code kind) {
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
   const bool one_per_page = layout.individuals_per_file == 0;
   auto location = [&layout](const Record* r) { return place_of(layout, r); };
-  counted_pages count(*this, report().console_is_terminal() ? page_count(first, location, one_per_page) : 0);
-  for_each_page(first, location, one_per_page, [&](Record* start, Record* last, const object_place& place) {
-    chain_cut<Record> cut(*last);
-    call(routine, template_value::reference(kind, start), page_of(layout, start, place), false);
+  const auto pages = chain_pages(first, location, one_per_page);
+  render_pages(phase, page_total(pages.size()), [&](std::int32_t index) {
+    const auto& page = pages[static_cast<std::size_t>(index)];
+    chain_cut<Record> cut(*page.last);
+    call(index, routine, template_value::reference(kind, page.start), page_of(layout, page.start, page.key), false);
   });
 }
 
 void page_phases::write_individual_pages(individual_record* first_in_output_order) {
-  write_record_pages<individual_record>(first_in_output_order, "do_individuals", individual_page, KIND_INDIVIDUAL);
+  write_record_pages<individual_record>(first_in_output_order, "individual", "do_individuals", individual_page,
+                                        KIND_INDIVIDUAL);
 }
 
 void page_phases::write_family_pages(family_record* first_in_output_order) {
-  write_record_pages<family_record>(first_in_output_order, "do_families", family_page, KIND_FAMILY);
+  write_record_pages<family_record>(first_in_output_order, "family", "do_families", family_page, KIND_FAMILY);
 }
 
 }  // namespace kfo

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "index_tree.h"
 #include "interpreter.h"
@@ -29,7 +30,10 @@ class page_phases {
   // `site` links to them, and the phases tell it whether the page being
   // written lies in the top directory. `pages` makes the directories; the
   // interpreter creates the pages through the opener it was given.
-  page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages);
+  // With more than one worker, the pages of a phase are rendered by that
+  // many forked processes (page_workers.h), and the run reads as if they
+  // had been rendered here one after the other.
+  page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages, int workers = 1);
 
   // do_files once, in the top directory, before any page: the files of
   // the site that no phase names (a stylesheet ...), each begun with the
@@ -62,35 +66,29 @@ class page_phases {
   using grouped_page = page_location (*)(const site_layout& layout, const Record* record);
 
   template <class Node>
-  void write_node_pages(const site_layout& layout, const Node* node, const char* routine, node_page page_of);
+  void write_node_pages(const Node* root, const char* phase, const char* routine, node_page page_of);
   template <class Record>
-  void write_grouped_pages(Record* first, const char* routine, std::int32_t per_file, const char* directory,
-                           grouped_page<Record> page_of, kind_code kind);
+  void write_grouped_pages(Record* first, const char* phase, const char* routine, std::int32_t per_file,
+                           const char* directory, grouped_page<Record> page_of, kind_code kind);
   template <class Record>
-  void write_record_pages(Record* first, const char* routine, record_page<Record> page_of, kind_code kind);
+  void write_record_pages(Record* first, const char* phase, const char* routine, record_page<Record> page_of,
+                          kind_code kind);
 
-  // Names the pending file of `page`, creating its directory, and calls
-  // the routine with its argument.
-  void call(const char* routine, template_value argument, const page_location& page, bool top_level_page);
+  // Renders pages 0 .. count - 1 of a phase here or in workers, then
+  // closes the last page.
+  void render_pages(const char* phase, std::int32_t count, const std::function<void(std::int32_t)>& render);
 
-  // Sets the total of pages for the length of one phase (0: none shown).
-  class counted_pages {
-   public:
-    counted_pages(page_phases& phases, std::int32_t total);
-    ~counted_pages();
-    counted_pages(const counted_pages&) = delete;
-    counted_pages& operator=(const counted_pages&) = delete;
-
-   private:
-    page_phases& phases_;
-  };
+  // Names the pending file of page `index` of its phase, creating its
+  // directory, and calls the routine with its argument.
+  void call(std::int32_t index, const char* routine, template_value argument, const page_location& page,
+            bool top_level_page);
 
   interpreter& run_;
   const definition_list& program_;
   site_links& site_;
   page_opener& opener_;
-  // The page being written and the phase's total, when counted.
-  std::int32_t page_ = 0;
+  int workers_;
+  // The phase's total of pages, when counted.
   std::int32_t pages_ = 0;
 };
 

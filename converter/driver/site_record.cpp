@@ -33,7 +33,14 @@ void site_record::load() {
     if (removable_site_name(name)) previous_.insert(name);
 }
 
-void site_record::written(const std::string& name) { written_.insert(name); }
+// The directories a file lies in are the run's too: a page a worker
+// process wrote reaches the record by its name alone.
+void site_record::written(const std::string& name) {
+  written_.insert(name);
+  for (std::size_t slash = name.find('/'); slash != std::string::npos && slash + 1 < name.size();
+       slash = name.find('/', slash + 1))
+    written_.insert(name.substr(0, slash + 1));
+}
 
 void site_record::finish_complete() {
   // Files first, then directories from the deepest (a set orders "d/" and

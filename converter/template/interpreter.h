@@ -131,6 +131,9 @@ class interpreter {
   void set_template_name(std::string_view name) { template_name_ = name; }
   // Closes the page file that the last routine created, if any.
   void close_output();
+  // The name of the page file that the last routine created and that is
+  // still open; "" when there is none.
+  const std::string& open_page_name() const { return page_open_ ? page_name_ : no_page_name_; }
 
   // --- Entry points ------------------------------------------------------
   // Closes the previous page file, makes `out` the current output (none:
@@ -394,6 +397,7 @@ class interpreter {
   // Whether output_ is a page that pages_ created, and its name.
   bool page_open_ = false;
   std::string page_name_;
+  const std::string no_page_name_;
 };
 
 }  // namespace kfo

@@ -58,6 +58,9 @@ void interpreter::execute_include(const include_statement& include, std::size_t 
     return;
   }
   if (name.is_null_string()) return;
+  // Most names an output program tries (a hook file per person) name no
+  // file: the opener knows without asking the file system.
+  if (pages_ != nullptr && !pages_->may_exist(name.text())) return;
   // Only plain files: a device or a pipe could block the open or never end.
   struct stat kind {};
   if (stat(name.text().c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) return;

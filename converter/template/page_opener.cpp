@@ -14,6 +14,8 @@ output_sink page_opener::create(const std::string& name) {
     report().note(format("Failed to create output_file file %s\n", name.c_str()));
     report().error_file_only(format("Failed to create output file %s\n", name.c_str()));
     report().output_not_created();
+  } else {
+    record_written(name);
   }
   return page;
 }

@@ -36,8 +36,21 @@ class page_opener {
   // wrote and this one did not.
   virtual void begin_site() {}
   virtual void finish_site() {}
-  // A page that another process of this run created on this opener's
-  // behalf, for its record.
+
+  // Learns which files the site's top directory holds, once, before the
+  // page phases: from then on may_exist() answers from that list.
+  virtual void survey_top_directory() {}
+  // Whether a file of that name, relative to the top directory, may exist:
+  // false only when it certainly does not (it was not there at the survey
+  // and the run has not written it since), so that a lookup may be saved.
+  virtual bool may_exist(const std::string& name) const {
+    (void)name;
+    return true;
+  }
+  // Whether pages that a forked worker process creates through its copy
+  // of this opener land in the same site (files do, memory does not).
+  virtual bool shared_with_workers() const { return false; }
+  // Notes a file that the run wrote, in this process or in a worker.
   virtual void record_written(const std::string& name) { (void)name; }
 
  protected:

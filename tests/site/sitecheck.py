@@ -9,6 +9,9 @@ directory and runs the checks named by --checks on the site in html/:
            AnchorCheck plugin); no link leaves the site
   markup   every page passes tidy without errors, and without warnings other
            than those the HTML 3.2 fragments of the pages cause by design
+  workers  the run with four workers (JOBS=4) leaves the same files, byte
+           for byte, the same console output and the same status as the run
+           with one (JOBS=1)
   persons  every INDI of the input has its anchor on a person or family page
            reachable by links from persons.htm, and every person not shown as
            living has exactly one line in mustra.txt, of seven "|"-terminated
@@ -549,6 +552,39 @@ def run_kfo(kfo, gedcom, defines, workdir):
     return subprocess.run(args, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
 
 
+def run_record(kfo, gedcom, defines, workdir):
+    """Status, both console streams and every file a run leaves."""
+    env = dict(os.environ, SOURCE_DATE_EPOCH="1000000000")
+    args = [os.path.abspath(kfo)] + [a for d in defines for a in ("-D", d)] + [os.path.abspath(gedcom)]
+    proc = subprocess.run(args, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600, env=env)
+    files = {rel: read_file(workdir, rel) for rel in list_files(workdir)}
+    return proc.returncode, proc.stdout, proc.stderr, files
+
+
+def check_workers(kfo, gedcom, defines, workdir, problems):
+    runs = {}
+    for jobs in (1, 4):
+        folder = os.path.join(workdir, f"jobs{jobs}")
+        os.makedirs(folder)
+        runs[jobs] = run_record(kfo, gedcom, defines + [f"JOBS={jobs}"], folder)
+    (status1, out1, err1, files1), (status4, out4, err4, files4) = runs[1], runs[4]
+    if status1 != status4:
+        problems.add(f"status {status4} with four workers, {status1} with one")
+    if out1 != out4:
+        problems.add("standard output differs between one and four workers")
+    if err1 != err4:
+        problems.add("standard error differs between one and four workers:\n" + err4.decode("latin-1")[-2000:])
+    if len(files1) < 3:
+        problems.add(f"the run with one worker left only {sorted(files1)}")
+    for rel in sorted(set(files1) | set(files4)):
+        if rel not in files4:
+            problems.add(f"{rel}: written by one worker, not by four")
+        elif rel not in files1:
+            problems.add(f"{rel}: written by four workers, not by one")
+        elif files1[rel] != files4[rel]:
+            problems.add(f"{rel}: differs between one and four workers")
+
+
 def folding_of(defines):
     for d in defines:
         name, _, value = d.partition("=")
@@ -595,6 +631,8 @@ def main(argv):
             # The modern style writes HTML5 that tidy takes without a warning.
             modern = "SITE_STYLE=modern" in args.defines or 'SITE_STYLE="modern"' in args.defines
             check_markup(site, problems, persons, allowed=[] if modern else ALLOWED_TIDY_WARNINGS)
+        if "workers" in checks:
+            check_workers(args.kfo, args.gedcom, args.defines, workdir, problems)
         if "persons" in checks:
             for xref in filter(None, args.living.split(",")):
                 living[xref] = persons[xref]

@@ -1,0 +1,300 @@
+#include "page_workers.h"
+
+#include <poll.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "reporter.h"
+
+namespace kfo {
+
+namespace {
+
+// In memory that every worker shares with the converter.
+struct shared_claims {
+  // The first page that no worker has claimed yet.
+  std::atomic<std::int32_t> next{0};
+  // No page after this one is begun: the first page that ended the run.
+  std::atomic<std::int32_t> last_wanted{std::numeric_limits<std::int32_t>::max()};
+};
+static_assert(std::atomic<std::int32_t>::is_always_lock_free, "the claims are shared between processes");
+
+// A record: the page's index, whether it ended the run, the lengths of its
+// reporter events and of the name of the file it created, then both. The
+// index end_of_work says that the worker finished its share.
+constexpr std::uint32_t end_of_work = 0xFFFFFFFFu;
+constexpr std::size_t record_head = 13;
+
+void put_number(std::string& out, std::uint32_t n) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((n >> shift) & 0xFFu);
+}
+
+std::uint32_t get_number(const char* in) {
+  std::uint32_t n = 0;
+  for (std::size_t i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+  return n;
+}
+
+std::string page_record(std::uint32_t index, bool fatal, const std::string& events, const std::string& created) {
+  std::string record;
+  put_number(record, index);
+  record += fatal ? '\1' : '\0';
+  put_number(record, static_cast<std::uint32_t>(events.size()));
+  put_number(record, static_cast<std::uint32_t>(created.size()));
+  record += events;
+  record += created;
+  return record;
+}
+
+bool write_all(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// For the tests of a worker that dies: the worker that is about to render
+// page n (counted from 1 in every phase that has workers) kills itself.
+std::int32_t page_that_kills_its_worker() {
+  const char* page = std::getenv("KFO_TEST_KILL_WORKER_AT_PAGE");
+  return page == nullptr ? 0 : std::atoi(page);
+}
+
+void lower_last_wanted(shared_claims& claims, std::int32_t page) {
+  std::int32_t wanted = claims.last_wanted.load();
+  while (page < wanted && !claims.last_wanted.compare_exchange_weak(wanted, page)) {
+  }
+}
+
+// A worker's whole life: claims pages until none is left, renders each with
+// the reporter recording, and sends each page's record to the converter.
+[[noreturn]] void work(shared_claims& claims, std::int32_t count, std::int32_t chunk, int out, interpreter& run,
+                       const page_renderer& render) {
+  report().throw_on_fatal(true);
+  const std::int32_t killing_page = page_that_kills_its_worker();
+  std::string events;
+  for (;;) {
+    const std::int32_t start = claims.next.fetch_add(chunk);
+    if (start >= count) break;
+    const std::int32_t end = std::min(count, start + chunk);
+    for (std::int32_t page = start; page < end && page <= claims.last_wanted.load(); ++page) {
+      if (page + 1 == killing_page) std::raise(SIGKILL);
+      events.clear();
+      report().record_into(&events);
+      bool fatal = false;
+      try {
+        render(page);
+      } catch (const fatal_end&) {
+        fatal = true;
+      }
+      const std::string created = run.open_page_name();
+      if (fatal) {
+        // The run ends here: the page keeps what was written, as the
+        // streams that exit() flushes would.
+        report().record_into(nullptr);
+        lower_last_wanted(claims, page);
+        std::fflush(nullptr);
+      } else {
+        run.close_output();
+        report().record_into(nullptr);
+      }
+      if (!write_all(out, page_record(static_cast<std::uint32_t>(page), fatal, events, created))) ::_exit(1);
+      if (fatal) break;
+    }
+    if (claims.last_wanted.load() < count) break;
+  }
+  std::string end;
+  put_number(end, end_of_work);
+  end.append(record_head - 4, '\0');
+  ::_exit(write_all(out, end) ? 0 : 1);
+}
+
+struct worker {
+  pid_t pid = -1;
+  int from = -1;  // the read end of its pipe; -1 once it is at its end
+  std::string received;
+  bool finished = false;
+};
+
+struct received_page {
+  bool fatal = false;
+  std::string events;
+  std::string created;
+};
+
+// Takes the complete records off the front of what a worker sent.
+void take_records(worker& w, std::map<std::int32_t, received_page>& pages) {
+  std::size_t at = 0;
+  while (w.received.size() - at >= record_head) {
+    const char* head = w.received.data() + at;
+    const std::uint32_t index = get_number(head);
+    const std::size_t events = get_number(head + 5);
+    const std::size_t created = get_number(head + 9);
+    if (w.received.size() - at - record_head < events + created) break;
+    if (index == end_of_work) {
+      w.finished = true;
+    } else {
+      received_page& page = pages[static_cast<std::int32_t>(index)];
+      page.fatal = head[4] != 0;
+      page.events.assign(head + record_head, events);
+      page.created.assign(head + record_head + events, created);
+    }
+    at += record_head + events + created;
+  }
+  w.received.erase(0, at);
+}
+
+std::string how_it_ended(int status) {
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    return format("was ended by signal %d (%s)", signal, strsignal(signal));
+  }
+  if (WIFEXITED(status)) return format("ended with status %d", WEXITSTATUS(status));
+  return "ended";
+}
+
+void render_here(std::int32_t count, const page_renderer& render) {
+  for (std::int32_t page = 0; page < count; ++page) render(page);
+}
+
+}  // namespace
+
+int available_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  const long online = sysconf(_SC_NPROCESSORS_ONLN);
+  return online > 0 ? static_cast<int>(online) : 1;
+}
+
+void render_in_workers(const char* phase, std::int32_t count, int workers, interpreter& run, page_opener& pages,
+                       const page_renderer& render) {
+  if (count < workers) workers = static_cast<int>(count);
+  if (workers < 2) return render_here(count, render);
+  void* memory = ::mmap(nullptr, sizeof(shared_claims), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return render_here(count, render);
+  shared_claims& claims = *new (memory) shared_claims;
+  // Small claims keep the workers busy to the end; a few pages each keep
+  // the counter from being fought over.
+  const std::int32_t chunk = std::clamp<std::int32_t>(count / (workers * 16), 1, 32);
+
+  // Nothing buffered may be written twice, by the converter and a worker.
+  std::fflush(nullptr);
+  std::vector<worker> list;
+  for (int n = 0; n < workers; ++n) {
+    int ends[2];
+    if (::pipe(ends) != 0) break;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(ends[0]);
+      for (const worker& other : list) ::close(other.from);
+      work(claims, count, chunk, ends[1], run, render);
+    }
+    ::close(ends[1]);
+    if (pid < 0) {
+      ::close(ends[0]);
+      break;
+    }
+    worker w;
+    w.pid = pid;
+    w.from = ends[0];
+    list.push_back(std::move(w));
+  }
+  if (list.empty()) {
+    ::munmap(memory, sizeof(shared_claims));
+    return render_here(count, render);
+  }
+
+  std::map<std::int32_t, received_page> received;
+  std::int32_t next = 0;  // the next page to replay
+  bool fatal = false;
+  std::string died;  // how the first worker that died ended
+  std::vector<pollfd> open;
+  std::vector<worker*> heard;
+  for (;;) {
+    open.clear();
+    heard.clear();
+    for (worker& w : list)
+      if (w.from >= 0) {
+        open.push_back(pollfd{w.from, POLLIN, 0});
+        heard.push_back(&w);
+      }
+    if (open.empty()) break;
+    if (::poll(open.data(), open.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      died = "could not be heard";
+      break;
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      if (open[i].revents == 0) continue;
+      worker& w = *heard[i];
+      char block[1 << 16];
+      const ssize_t got = ::read(w.from, block, sizeof block);
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (got > 0) {
+        w.received.append(block, static_cast<std::size_t>(got));
+        take_records(w, received);
+        continue;
+      }
+      // The end of what it sends: the worker has ended or is ending.
+      ::close(w.from);
+      w.from = -1;
+      int status = 0;
+      while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      w.pid = -1;
+      if (!w.finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (died.empty()) died = how_it_ended(status);
+        // The run ends: the others need begin no more pages.
+        claims.last_wanted.store(-1);
+      }
+    }
+    // Replay in page order as far as the pages have come.
+    while (!fatal && !received.empty() && received.begin()->first == next) {
+      received_page page = std::move(received.begin()->second);
+      received.erase(received.begin());
+      report().replay(page.events);
+      if (!page.created.empty()) pages.record_written(page.created);
+      fatal = page.fatal;
+      ++next;
+    }
+  }
+  for (worker& w : list) {
+    if (w.from >= 0) ::close(w.from);
+    int status = 0;
+    if (w.pid > 0)
+      while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+      }
+  }
+  ::munmap(memory, sizeof(shared_claims));
+  if (!fatal && died.empty() && next == count) return;
+
+  // The run ends at page next - 1 (a fatal error) or before page next
+  // (a worker died there): no page after it stays.
+  for (const auto& [index, page] : received)
+    if (!page.created.empty()) std::remove(page.created.c_str());
+  if (fatal) report().end_fatally();
+  if (died.empty()) died = "ended early";
+  report().fatal(format("A worker writing the %s pages %s; the site is incomplete\n", phase, died.c_str()));
+}
+
+}  // namespace kfo
