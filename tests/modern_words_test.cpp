@@ -196,4 +196,22 @@ TEST_F(ModernWords, LayoutSettingsTheUserGaveAreKept) {
   EXPECT_NE(home.find("Index of persons"), std::string::npos);
 }
 
+// GIVEN_SETTINGS names what the options file and -D assigned, and not
+// what do_initialize or the defaults did, nor variables that are no
+// settings.
+TEST_F(ModernWords, GivenSettingsNameWhatTheUserSet) {
+  box.write("options.tpl", "define set_options {\n set JOBS to 2\n set HOME_WORD to \"x\"\n}\n");
+  box.write("own.tpl", "define do_initialize { set NOTES_PER_FILE to 3 print \"[\" GIVEN_SETTINGS \"]\" ; }\n");
+  const kfo_test::run_result result =
+      box.run({"-D", "OUTPUT_PROGRAM=\"own.tpl\"", "-D", "INDEX_WIDTH=3", "-D", "GENERATE_MUSTRA=0", "sample.ged"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::size_t open = result.out.find('[');
+  ASSERT_NE(open, std::string::npos);
+  const std::string given = result.out.substr(open, result.out.find(']') - open + 1);
+  for (const char* name : {" JOBS ", " INDEX_WIDTH ", " GENERATE_MUSTRA ", " OUTPUT_PROGRAM "})
+    EXPECT_NE(given.find(name), std::string::npos) << name << " in " << given;
+  for (const char* name : {"NOTES_PER_FILE", "HOME_WORD", "LANGUAGE"})
+    EXPECT_EQ(given.find(name), std::string::npos) << name << " in " << given;
+}
+
 }  // namespace
