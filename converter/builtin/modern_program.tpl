@@ -8,7 +8,8 @@
 # The converter calls these routines by name:
 #
 #   do_initialize       once, before the GEDCOM files are read
-#   do_files            once, before the pages: style.css and index.html
+#   do_files            once, before the pages: style.css, index.html and,
+#                       with SITE_URL set, robots.txt and sitemap.xml
 #   do_index i          a page of the index of persons
 #   do_surnames s       the index of surnames
 #   do_sources s        the page of sources, each with who cites it
@@ -17,8 +18,9 @@
 #
 # Write this program out with "kfo -D SITE_STYLE=modern -t my.tpl", change
 # the copy and name it in OUTPUT_PROGRAM. The fixed words are variables
-# (PERSONS_TEXT ... see set_words) with English defaults; SITE_TITLE names
-# the site (else the submitter's name does).
+# (PERSONS_WORD ... see set_words) with English defaults and translations
+# into the languages of LANGUAGE (words_french ...); SITE_TITLE names the
+# site (else the submitter's name does).
 
 define do_initialize {
   do_initialize_ ;
