@@ -8,7 +8,8 @@
 # The converter calls these routines by name:
 #
 #   do_initialize       once, before the GEDCOM files are read
-#   do_files            once, before the pages: style.css and index.html
+#   do_files            once, before the pages: style.css, index.html and,
+#                       with SITE_URL set, robots.txt and sitemap.xml
 #   do_index i          a page of the index of persons
 #   do_surnames s       the index of surnames
 #   do_sources s        the page of sources, each with who cites it
@@ -17,8 +18,9 @@
 #
 # Write this program out with "kfo -D SITE_STYLE=modern -t my.tpl", change
 # the copy and name it in OUTPUT_PROGRAM. The fixed words are variables
-# (PERSONS_TEXT ... see set_words) with English defaults; SITE_TITLE names
-# the site (else the submitter's name does).
+# (PERSONS_WORD ... see set_words) with English defaults and translations
+# into the languages of LANGUAGE (words_french ...); SITE_TITLE names the
+# site (else the submitter's name does).
 
 define do_initialize {
   do_initialize_ ;
@@ -50,19 +52,11 @@ define do_individuals i {
 
 # ----------------------------------------------------------------------------
 # The layout: a page per person named by its identifier, a thousand pages to
-# a directory; one page of sources, note records a hundred to a page.
+# a directory; one page of sources, note records a hundred to a page (see
+# style_settings: a setting the user gave is kept).
 
 define do_initialize_ {
-  set INDIVIDUALS_PER_FILE to 0
-  set FILES_PER_DIRECTORY to 1000
-  set SOURCES_PER_FILE to 0
-  set NOTES_PER_FILE to 100
-  set INDEX_WIDTH to 300
-  set SURNAME_WIDTH to 300
-  set FILENAME_TEMPLATE to "%s.html"
-  set UPPER_CASE_SURNAMES to 0
-  set GENERATE_MUSTRA to 0
-  set GENERATE_FAMILIES to 0
+  style_settings ;
   set_words ;
 }
 
@@ -91,7 +85,7 @@ define print_markup s {
 
 define print_name n local s {
   if n then
-    set s to n.fullname
+    set s to n.fullname.trim_blanks
     if s then
       print s.html_text ,
     else
@@ -127,15 +121,15 @@ define life_span i local b d {
     set b to i.birth
     set d to i.death
     if b & b.date & d & d.date then
-      print_value b.date.value ;
+      print_value b.date.worded ;
       print " &ndash; " ,
-      print_value d.date.value ;
+      print_value d.date.worded ;
     elseif b & b.date then
       print BORN_WORD " " ,
-      print_value b.date.value ;
+      print_value b.date.worded ;
     elseif d & d.date then
       print DIED_WORD " " ,
-      print_value d.date.value ;
+      print_value d.date.worded ;
     end
   end
 }
@@ -255,6 +249,7 @@ define do_files_ {
   stylesheet ;
   output_file "index.html" ;
   home_page ;
+  sitemap ;
 }
 
 define home_page {
@@ -286,7 +281,7 @@ define home_page {
     print_value HEADER.filename ;
     if HEADER.date then
       print " (" ,
-      print_value HEADER.date.value ;
+      print_value HEADER.date.worded ;
       print ")" ,
     end
     print "</p>" ;
@@ -436,7 +431,7 @@ define event_row x e what local n {
 
 define event_cells e what local n {
   if e.date then
-    print_value e.date.value ;
+    print_value e.date.worded ;
   end
   print "</td><td>" ,
   if e.place then
@@ -553,7 +548,7 @@ define families i local f e c {
           end
           if e.date then
             print " " ,
-            print_value e.date.value ;
+            print_value e.date.worded ;
           end
           if e.place then
             print ", " ,
@@ -860,6 +855,7 @@ define do_notes_ n local x {
 # Words. Each is a variable that an options file or -D may set first.
 
 define set_words {
+  language_words ;
   if ~HOME_WORD then set HOME_WORD to "Home" end
   if ~MENU_WORD then set MENU_WORD to "Menu" end
   if ~PERSONS_WORD then set PERSONS_WORD to "Persons" end
@@ -900,6 +896,607 @@ define set_words {
   if ~AUTHOR_WORD then set AUTHOR_WORD to "Author" end
   if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Publication" end
   if ~CITED_BY_WORD then set CITED_BY_WORD to "Cited by" end
-  set RUN_DATE to TODAY
+  # words
+  if ~MONTH_WORDS then set MONTH_WORDS to "January February March April May June July August September October November December" end
+  if ~ABOUT_WORD then set ABOUT_WORD to "about" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "calculated" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "estimated" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "before" end
+  if ~AFTER_WORD then set AFTER_WORD to "after" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "between" end
+  if ~AND_WORD then set AND_WORD to "and" end
+  if ~FROM_WORD then set FROM_WORD to "from" end
+  if ~TO_WORD then set TO_WORD to "to" end
+  set RUN_DATE to TODAY_DATE.worded
   set PARTNER to 0
+}
+
+# ----------------------------------------------------------------------------
+# --- words ---
+# The fixed words in the eight further languages that LANGUAGE names, one
+# routine per language called by set_words before the English defaults.
+# A word set by an options file or -D is kept: each line sets its word only
+# when it is still unset. The date words and month names are those the
+# date qualifier `worded` reads (MONTH_WORDS, MONTH_WITH_DAY_WORDS for a
+# date with its day, DAY_MARK after the day, ABOUT_WORD ... TO_WORD).
+
+define language_words local l {
+  set l to LANGUAGE.upper
+  if l = "FRENCH" then
+    words_french ;
+  elseif l = "DUTCH" then
+    words_dutch ;
+  elseif l = "GERMAN" then
+    words_german ;
+  elseif l = "NORWEGIAN" then
+    words_norwegian ;
+  elseif l = "ITALIAN" then
+    words_italian ;
+  elseif l = "SWEDISH" then
+    words_swedish ;
+  elseif l = "DANISH" then
+    words_danish ;
+  elseif l = "FINNISH" then
+    words_finnish ;
+  end
+}
+
+define words_french {
+  if ~HOME_WORD then set HOME_WORD to "Accueil" end
+  if ~MENU_WORD then set MENU_WORD to "Menu" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Personnes" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Patronymes" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Sources" end
+  if ~NOTES_WORD then set NOTES_WORD to "Notes" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Index des personnes" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Index des patronymes" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "personnes" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "familles" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "sources" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Arbre généalogique" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Arbre généalogique de" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "D'après le fichier" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Créé le" end
+  if ~CREATED_WORD then set CREATED_WORD to "Réalisé avec" end
+  if ~LIVING_WORD then set LIVING_WORD to "Cette personne est présumée vivante ; les détails ne sont pas affichés." end
+  if ~BORN_WORD then set BORN_WORD to "né(e)" end
+  if ~DIED_WORD then set DIED_WORD to "décédé(e)" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Surnom" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Autres noms" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Événements" end
+  if ~EVENT_WORD then set EVENT_WORD to "Événement" end
+  if ~DATE_WORD then set DATE_WORD to "Date" end
+  if ~PLACE_WORD then set PLACE_WORD to "Lieu" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Précisions" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Cause" end
+  if ~AGE_WORD then set AGE_WORD to "Âge" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Parents" end
+  if ~FATHER_WORD then set FATHER_WORD to "Père" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Mère" end
+  if ~PARENT_WORD then set PARENT_WORD to "Parent" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Fratrie" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Familles" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Conjoint" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Enfants" end
+  if ~UP_WORD then set UP_WORD to "Remonter" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Auteur" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Publication" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Cité par" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "janvier février mars avril mai juin juillet août septembre octobre novembre décembre" end
+  if ~ABOUT_WORD then set ABOUT_WORD to "vers" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "calculé" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "estimé" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "avant" end
+  if ~AFTER_WORD then set AFTER_WORD to "après" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "entre" end
+  if ~AND_WORD then set AND_WORD to "et" end
+  if ~FROM_WORD then set FROM_WORD to "de" end
+  if ~TO_WORD then set TO_WORD to "à" end
+}
+
+define words_dutch {
+  if ~HOME_WORD then set HOME_WORD to "Startpagina" end
+  if ~MENU_WORD then set MENU_WORD to "Menu" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Personen" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Achternamen" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Bronnen" end
+  if ~NOTES_WORD then set NOTES_WORD to "Aantekeningen" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Personenregister" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Register van achternamen" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "personen" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "gezinnen" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "bronnen" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Stamboom" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Stamboom van" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Uit het bestand" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Gemaakt op" end
+  if ~CREATED_WORD then set CREATED_WORD to "Gemaakt met" end
+  if ~LIVING_WORD then set LIVING_WORD to "Deze persoon leeft vermoedelijk nog; details worden niet getoond." end
+  if ~BORN_WORD then set BORN_WORD to "geboren" end
+  if ~DIED_WORD then set DIED_WORD to "overleden" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Bijnaam" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Andere namen" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Gebeurtenissen" end
+  if ~EVENT_WORD then set EVENT_WORD to "Gebeurtenis" end
+  if ~DATE_WORD then set DATE_WORD to "Datum" end
+  if ~PLACE_WORD then set PLACE_WORD to "Plaats" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Bijzonderheden" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Oorzaak" end
+  if ~AGE_WORD then set AGE_WORD to "Leeftijd" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Ouders" end
+  if ~FATHER_WORD then set FATHER_WORD to "Vader" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Moeder" end
+  if ~PARENT_WORD then set PARENT_WORD to "Ouder" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Broers en zussen" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Gezinnen" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Partner" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Kinderen" end
+  if ~UP_WORD then set UP_WORD to "Omhoog" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Auteur" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Uitgave" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Vermeld bij" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "januari februari maart april mei juni juli augustus september oktober november december" end
+  if ~ABOUT_WORD then set ABOUT_WORD to "omstreeks" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "berekend" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "geschat" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "vóór" end
+  if ~AFTER_WORD then set AFTER_WORD to "na" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "tussen" end
+  if ~AND_WORD then set AND_WORD to "en" end
+  if ~FROM_WORD then set FROM_WORD to "van" end
+  if ~TO_WORD then set TO_WORD to "tot" end
+}
+
+define words_german {
+  if ~HOME_WORD then set HOME_WORD to "Startseite" end
+  if ~MENU_WORD then set MENU_WORD to "Menü" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Personen" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Familiennamen" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Quellen" end
+  if ~NOTES_WORD then set NOTES_WORD to "Anmerkungen" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Personenregister" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Familiennamenregister" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "Personen" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "Familien" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "Quellen" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Stammbaum" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Stammbaum von" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Aus der Datei" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Erstellt am" end
+  if ~CREATED_WORD then set CREATED_WORD to "Erstellt mit" end
+  if ~LIVING_WORD then set LIVING_WORD to "Diese Person lebt vermutlich noch; Einzelheiten werden nicht angezeigt." end
+  if ~BORN_WORD then set BORN_WORD to "geboren" end
+  if ~DIED_WORD then set DIED_WORD to "gestorben" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Beiname" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Weitere Namen" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Ereignisse" end
+  if ~EVENT_WORD then set EVENT_WORD to "Ereignis" end
+  if ~DATE_WORD then set DATE_WORD to "Datum" end
+  if ~PLACE_WORD then set PLACE_WORD to "Ort" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Angaben" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Ursache" end
+  if ~AGE_WORD then set AGE_WORD to "Alter" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Eltern" end
+  if ~FATHER_WORD then set FATHER_WORD to "Vater" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Mutter" end
+  if ~PARENT_WORD then set PARENT_WORD to "Elternteil" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Geschwister" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Familien" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Partner" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Kinder" end
+  if ~UP_WORD then set UP_WORD to "Nach oben" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Verfasser" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Veröffentlichung" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Zitiert bei" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "Januar Februar März April Mai Juni Juli August September Oktober November Dezember" end
+  if ~DAY_MARK then set DAY_MARK to "." end
+  if ~ABOUT_WORD then set ABOUT_WORD to "um" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "errechnet" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "geschätzt" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "vor" end
+  if ~AFTER_WORD then set AFTER_WORD to "nach" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "zwischen" end
+  if ~AND_WORD then set AND_WORD to "und" end
+  if ~FROM_WORD then set FROM_WORD to "von" end
+  if ~TO_WORD then set TO_WORD to "bis" end
+}
+
+define words_norwegian {
+  if ~HOME_WORD then set HOME_WORD to "Hjem" end
+  if ~MENU_WORD then set MENU_WORD to "Meny" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Personer" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Etternavn" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Kilder" end
+  if ~NOTES_WORD then set NOTES_WORD to "Notater" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Personregister" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Etternavnsregister" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "personer" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "familier" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "kilder" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Slektstre" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Slektstre for" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Fra filen" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Laget den" end
+  if ~CREATED_WORD then set CREATED_WORD to "Laget med" end
+  if ~LIVING_WORD then set LIVING_WORD to "Denne personen antas å være i live; detaljer vises ikke." end
+  if ~BORN_WORD then set BORN_WORD to "født" end
+  if ~DIED_WORD then set DIED_WORD to "død" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Kallenavn" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Andre navn" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Hendelser" end
+  if ~EVENT_WORD then set EVENT_WORD to "Hendelse" end
+  if ~DATE_WORD then set DATE_WORD to "Dato" end
+  if ~PLACE_WORD then set PLACE_WORD to "Sted" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Detaljer" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Årsak" end
+  if ~AGE_WORD then set AGE_WORD to "Alder" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Foreldre" end
+  if ~FATHER_WORD then set FATHER_WORD to "Far" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Mor" end
+  if ~PARENT_WORD then set PARENT_WORD to "Forelder" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Søsken" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Familier" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Partner" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Barn" end
+  if ~UP_WORD then set UP_WORD to "Opp" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Forfatter" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Utgivelse" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Sitert av" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "januar februar mars april mai juni juli august september oktober november desember" end
+  if ~DAY_MARK then set DAY_MARK to "." end
+  if ~ABOUT_WORD then set ABOUT_WORD to "ca." end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "beregnet" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "anslått" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "før" end
+  if ~AFTER_WORD then set AFTER_WORD to "etter" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "mellom" end
+  if ~AND_WORD then set AND_WORD to "og" end
+  if ~FROM_WORD then set FROM_WORD to "fra" end
+  if ~TO_WORD then set TO_WORD to "til" end
+}
+
+define words_italian {
+  if ~HOME_WORD then set HOME_WORD to "Pagina iniziale" end
+  if ~MENU_WORD then set MENU_WORD to "Menu" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Persone" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Cognomi" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Fonti" end
+  if ~NOTES_WORD then set NOTES_WORD to "Note" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Indice delle persone" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Indice dei cognomi" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "persone" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "famiglie" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "fonti" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Albero genealogico" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Albero genealogico di" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Dal file" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Creato il" end
+  if ~CREATED_WORD then set CREATED_WORD to "Realizzato con" end
+  if ~LIVING_WORD then set LIVING_WORD to "Si presume che questa persona sia in vita; i dettagli non sono mostrati." end
+  if ~BORN_WORD then set BORN_WORD to "n." end
+  if ~DIED_WORD then set DIED_WORD to "m." end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Soprannome" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Altri nomi" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Eventi" end
+  if ~EVENT_WORD then set EVENT_WORD to "Evento" end
+  if ~DATE_WORD then set DATE_WORD to "Data" end
+  if ~PLACE_WORD then set PLACE_WORD to "Luogo" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Dettagli" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Causa" end
+  if ~AGE_WORD then set AGE_WORD to "Età" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Genitori" end
+  if ~FATHER_WORD then set FATHER_WORD to "Padre" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Madre" end
+  if ~PARENT_WORD then set PARENT_WORD to "Genitore" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Fratelli e sorelle" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Famiglie" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Coniuge" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Figli" end
+  if ~UP_WORD then set UP_WORD to "Su" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Autore" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Pubblicazione" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Citata da" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "gennaio febbraio marzo aprile maggio giugno luglio agosto settembre ottobre novembre dicembre" end
+  if ~ABOUT_WORD then set ABOUT_WORD to "circa" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "calcolato" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "stimato" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "prima del" end
+  if ~AFTER_WORD then set AFTER_WORD to "dopo il" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "tra il" end
+  if ~AND_WORD then set AND_WORD to "e il" end
+  if ~FROM_WORD then set FROM_WORD to "dal" end
+  if ~TO_WORD then set TO_WORD to "al" end
+}
+
+define words_swedish {
+  if ~HOME_WORD then set HOME_WORD to "Startsida" end
+  if ~MENU_WORD then set MENU_WORD to "Meny" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Personer" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Efternamn" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Källor" end
+  if ~NOTES_WORD then set NOTES_WORD to "Anteckningar" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Personregister" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Efternamnsregister" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "personer" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "familjer" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "källor" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Släktträd" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Släktträd för" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Från filen" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Skapad den" end
+  if ~CREATED_WORD then set CREATED_WORD to "Skapad med" end
+  if ~LIVING_WORD then set LIVING_WORD to "Personen antas vara i livet; uppgifterna visas inte." end
+  if ~BORN_WORD then set BORN_WORD to "född" end
+  if ~DIED_WORD then set DIED_WORD to "död" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Smeknamn" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Andra namn" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Händelser" end
+  if ~EVENT_WORD then set EVENT_WORD to "Händelse" end
+  if ~DATE_WORD then set DATE_WORD to "Datum" end
+  if ~PLACE_WORD then set PLACE_WORD to "Ort" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Uppgifter" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Orsak" end
+  if ~AGE_WORD then set AGE_WORD to "Ålder" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Föräldrar" end
+  if ~FATHER_WORD then set FATHER_WORD to "Far" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Mor" end
+  if ~PARENT_WORD then set PARENT_WORD to "Förälder" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Syskon" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Familjer" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Partner" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Barn" end
+  if ~UP_WORD then set UP_WORD to "Upp" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Författare" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Utgivning" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Citerad av" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "januari februari mars april maj juni juli augusti september oktober november december" end
+  if ~ABOUT_WORD then set ABOUT_WORD to "omkring" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "beräknat" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "uppskattat" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "före" end
+  if ~AFTER_WORD then set AFTER_WORD to "efter" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "mellan" end
+  if ~AND_WORD then set AND_WORD to "och" end
+  if ~FROM_WORD then set FROM_WORD to "från" end
+  if ~TO_WORD then set TO_WORD to "till" end
+}
+
+define words_danish {
+  if ~HOME_WORD then set HOME_WORD to "Forside" end
+  if ~MENU_WORD then set MENU_WORD to "Menu" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Personer" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Efternavne" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Kilder" end
+  if ~NOTES_WORD then set NOTES_WORD to "Noter" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Personregister" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Efternavnsregister" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "personer" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "familier" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "kilder" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Stamtræ" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Stamtræ for" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Fra filen" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Oprettet den" end
+  if ~CREATED_WORD then set CREATED_WORD to "Lavet med" end
+  if ~LIVING_WORD then set LIVING_WORD to "Personen formodes at være i live; detaljer vises ikke." end
+  if ~BORN_WORD then set BORN_WORD to "født" end
+  if ~DIED_WORD then set DIED_WORD to "død" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Kaldenavn" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Andre navne" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Begivenheder" end
+  if ~EVENT_WORD then set EVENT_WORD to "Begivenhed" end
+  if ~DATE_WORD then set DATE_WORD to "Dato" end
+  if ~PLACE_WORD then set PLACE_WORD to "Sted" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Detaljer" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Årsag" end
+  if ~AGE_WORD then set AGE_WORD to "Alder" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Forældre" end
+  if ~FATHER_WORD then set FATHER_WORD to "Far" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Mor" end
+  if ~PARENT_WORD then set PARENT_WORD to "Forælder" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Søskende" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Familier" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Partner" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Børn" end
+  if ~UP_WORD then set UP_WORD to "Op" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Forfatter" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Udgivelse" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Citeret af" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "januar februar marts april maj juni juli august september oktober november december" end
+  if ~DAY_MARK then set DAY_MARK to "." end
+  if ~ABOUT_WORD then set ABOUT_WORD to "ca." end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "beregnet" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "anslået" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "før" end
+  if ~AFTER_WORD then set AFTER_WORD to "efter" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "mellem" end
+  if ~AND_WORD then set AND_WORD to "og" end
+  if ~FROM_WORD then set FROM_WORD to "fra" end
+  if ~TO_WORD then set TO_WORD to "til" end
+}
+
+define words_finnish {
+  if ~HOME_WORD then set HOME_WORD to "Etusivu" end
+  if ~MENU_WORD then set MENU_WORD to "Valikko" end
+  if ~PERSONS_WORD then set PERSONS_WORD to "Henkilöt" end
+  if ~SURNAMES_WORD then set SURNAMES_WORD to "Sukunimet" end
+  if ~SOURCES_WORD then set SOURCES_WORD to "Lähteet" end
+  if ~NOTES_WORD then set NOTES_WORD to "Muistiinpanot" end
+  if ~INDEX_OF_PERSONS_WORD then set INDEX_OF_PERSONS_WORD to "Henkilöhakemisto" end
+  if ~INDEX_OF_SURNAMES_WORD then set INDEX_OF_SURNAMES_WORD to "Sukunimihakemisto" end
+  if ~PERSONS_COUNT_WORD then set PERSONS_COUNT_WORD to "henkilöä" end
+  if ~FAMILIES_COUNT_WORD then set FAMILIES_COUNT_WORD to "perhettä" end
+  if ~SOURCES_COUNT_WORD then set SOURCES_COUNT_WORD to "lähdettä" end
+  if ~FAMILY_TREE_WORD then set FAMILY_TREE_WORD to "Sukupuu" end
+  if ~FAMILY_TREE_OF_WORD then set FAMILY_TREE_OF_WORD to "Sukupuu:" end
+  if ~FROM_FILE_WORD then set FROM_FILE_WORD to "Tiedostosta" end
+  if ~WRITTEN_ON_WORD then set WRITTEN_ON_WORD to "Luotu" end
+  if ~CREATED_WORD then set CREATED_WORD to "Tehty ohjelmalla" end
+  if ~LIVING_WORD then set LIVING_WORD to "Henkilön oletetaan olevan elossa; tietoja ei näytetä." end
+  if ~BORN_WORD then set BORN_WORD to "syntynyt" end
+  if ~DIED_WORD then set DIED_WORD to "kuollut" end
+  if ~NICKNAME_WORD then set NICKNAME_WORD to "Lempinimi" end
+  if ~OTHER_NAMES_WORD then set OTHER_NAMES_WORD to "Muut nimet" end
+  if ~EVENTS_WORD then set EVENTS_WORD to "Tapahtumat" end
+  if ~EVENT_WORD then set EVENT_WORD to "Tapahtuma" end
+  if ~DATE_WORD then set DATE_WORD to "Aika" end
+  if ~PLACE_WORD then set PLACE_WORD to "Paikka" end
+  if ~DETAILS_WORD then set DETAILS_WORD to "Lisätiedot" end
+  if ~CAUSE_WORD then set CAUSE_WORD to "Syy" end
+  if ~AGE_WORD then set AGE_WORD to "Ikä" end
+  if ~PARENTS_WORD then set PARENTS_WORD to "Vanhemmat" end
+  if ~FATHER_WORD then set FATHER_WORD to "Isä" end
+  if ~MOTHER_WORD then set MOTHER_WORD to "Äiti" end
+  if ~PARENT_WORD then set PARENT_WORD to "Vanhempi" end
+  if ~SIBLINGS_WORD then set SIBLINGS_WORD to "Sisarukset" end
+  if ~FAMILIES_WORD then set FAMILIES_WORD to "Perheet" end
+  if ~PARTNER_WORD then set PARTNER_WORD to "Puoliso" end
+  if ~CHILDREN_WORD then set CHILDREN_WORD to "Lapset" end
+  if ~UP_WORD then set UP_WORD to "Ylös" end
+  if ~AUTHOR_WORD then set AUTHOR_WORD to "Tekijä" end
+  if ~PUBLICATION_WORD then set PUBLICATION_WORD to "Julkaisu" end
+  if ~CITED_BY_WORD then set CITED_BY_WORD to "Viittaukset" end
+  if ~MONTH_WORDS then set MONTH_WORDS to "tammikuu helmikuu maaliskuu huhtikuu toukokuu kesäkuu heinäkuu elokuu syyskuu lokakuu marraskuu joulukuu" end
+  if ~MONTH_WITH_DAY_WORDS then set MONTH_WITH_DAY_WORDS to "tammikuuta helmikuuta maaliskuuta huhtikuuta toukokuuta kesäkuuta heinäkuuta elokuuta syyskuuta lokakuuta marraskuuta joulukuuta" end
+  if ~DAY_MARK then set DAY_MARK to "." end
+  if ~ABOUT_WORD then set ABOUT_WORD to "noin" end
+  if ~CALCULATED_WORD then set CALCULATED_WORD to "laskettu" end
+  if ~ESTIMATED_WORD then set ESTIMATED_WORD to "arvioitu" end
+  if ~BEFORE_WORD then set BEFORE_WORD to "ennen" end
+  if ~AFTER_WORD then set AFTER_WORD to "aikaisintaan" end
+  if ~BETWEEN_WORD then set BETWEEN_WORD to "aikavälillä" end
+  if ~AND_WORD then set AND_WORD to "&ndash;" end
+  if ~FROM_WORD then set FROM_WORD to "ajalla" end
+  if ~TO_WORD then set TO_WORD to "&ndash;" end
+}
+
+# The style's layout, where the options file or -D did not choose one:
+# a page per person, a thousand to a directory, note records a hundred to
+# a page, indexes of 300 names. The sources page stays one page named
+# sources.html (the menu links to it), and there are no family pages and
+# no mustra.txt.
+define style_settings {
+  given "INDIVIDUALS_PER_FILE" ;
+  if ~GIVEN then set INDIVIDUALS_PER_FILE to 0 end
+  given "FILES_PER_DIRECTORY" ;
+  if ~GIVEN then set FILES_PER_DIRECTORY to 1000 end
+  given "NOTES_PER_FILE" ;
+  if ~GIVEN then set NOTES_PER_FILE to 100 end
+  given "INDEX_WIDTH" ;
+  if ~GIVEN then set INDEX_WIDTH to 300 end
+  given "SURNAME_WIDTH" ;
+  if ~GIVEN then set SURNAME_WIDTH to 300 end
+  given "UPPER_CASE_SURNAMES" ;
+  if ~GIVEN then set UPPER_CASE_SURNAMES to 0 end
+  set SOURCES_PER_FILE to 0
+  set FILENAME_TEMPLATE to "%s.html"
+  set GENERATE_MUSTRA to 0
+  set GENERATE_FAMILIES to 0
+  # The sitemap that do_files writes, and its state.
+  # 50000, the most a sitemap may hold (a literal holds 16 bits).
+  if ~SITEMAP_URLS_PER_FILE then set SITEMAP_URLS_PER_FILE to 50 * 1000 end
+  set SITEMAP_SPLIT to 0
+  set SITEMAP_FILES to 0
+  set SITEMAP_FILLED to 0
+}
+
+# GIVEN is 1 when the options file or -D set the setting `name`.
+define given name local w {
+  set GIVEN to 0
+  for w in GIVEN_SETTINGS do
+    if w = name then
+      set GIVEN to 1
+    end
+  end
+}
+
+# With SITE_URL set (the site's public address, ending in "/"), robots.txt
+# names the sitemap, and sitemap.xml lists the home page, the top pages of
+# the indexes, the sources page and, with a page per person, the page of
+# every person not presumed living. Above SITEMAP_URLS_PER_FILE addresses
+# (50000, the most one sitemap may hold) they go to sitemap1.xml,
+# sitemap2.xml ... and sitemap.xml is the index of those.
+define sitemap local i count {
+  if SITE_URL then
+    output_file "robots.txt" ;
+    print "User-agent: *" ;
+    print "Disallow:" ;
+    print "Sitemap: " SITE_URL.escape_url "sitemap.xml" ;
+    set count to 1
+    if NUMBER_OF_INDIVIDUALS then
+      set count to 3
+    end
+    set count to count + 1
+    if INDIVIDUALS_PER_FILE = 0 then
+      set i to FIRST_INDIVIDUAL
+      while i do
+        if ~i.living then
+          set count to count + 1
+        end
+        set i to i.next
+      end
+    end
+    set SITEMAP_SPLIT to count > SITEMAP_URLS_PER_FILE
+    set SITEMAP_FILES to 0
+    set SITEMAP_FILLED to 0
+    if ~SITEMAP_SPLIT then
+      output_file "sitemap.xml" ;
+      sitemap_begin "urlset" ;
+    end
+    sitemap_urls ;
+    print "</urlset>" ;
+    if SITEMAP_SPLIT then
+      sitemap_index ;
+    end
+  end
+}
+
+define sitemap_begin element {
+  print "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" ;
+  print "<" element " xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">" ;
+}
+
+define sitemap_urls local i {
+  sitemap_url "index.html" ;
+  if NUMBER_OF_INDIVIDUALS then
+    sitemap_url PERSONS_URL ;
+    sitemap_url SURNAMES_URL ;
+  end
+  sitemap_url "sources.html" ;
+  if INDIVIDUALS_PER_FILE = 0 then
+    set i to FIRST_INDIVIDUAL
+    while i do
+      if ~i.living then
+        sitemap_url i.url ;
+      end
+      set i to i.next
+    end
+  end
+}
+
+# One address relative to the site's top; a new part file begins every
+# SITEMAP_URLS_PER_FILE addresses when the sitemap is split.
+define sitemap_url u {
+  if SITEMAP_SPLIT & (SITEMAP_FILLED = SITEMAP_URLS_PER_FILE) then
+    print "</urlset>" ;
+    set SITEMAP_FILLED to 0
+  end
+  if SITEMAP_SPLIT & (SITEMAP_FILLED = 0) then
+    set SITEMAP_FILES to SITEMAP_FILES + 1
+    output_file "sitemap" SITEMAP_FILES ".xml" ;
+    sitemap_begin "urlset" ;
+  end
+  print "<url><loc>" SITE_URL.escape_url u.escape_url "</loc></url>" ;
+  set SITEMAP_FILLED to SITEMAP_FILLED + 1
+}
+
+define sitemap_index local n {
+  output_file "sitemap.xml" ;
+  sitemap_begin "sitemapindex" ;
+  set n to 1
+  while n <= SITEMAP_FILES do
+    print "<sitemap><loc>" SITE_URL.escape_url "sitemap" n ".xml</loc></sitemap>" ;
+    set n to n + 1
+  end
+  print "</sitemapindex>" ;
 }

@@ -113,4 +113,50 @@ std::string escape_html_text(std::string_view text) {
 
 std::string escape_bars(std::string_view text) { return replace_each(text, '|', "%7C"); }
 
+namespace {
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+bool kept_in_url(char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("-._~!$'()*+,;=:@/?#").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string escape_url(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool escape_made = c == '%' && i + 2 < text.size() && is_hex_digit(text[i + 1]) && is_hex_digit(text[i + 2]);
+    if (kept_in_url(c) || escape_made) {
+      out += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    out += '%';
+    out += hex[byte >> 4];
+    out += hex[byte & 0x0F];
+  }
+  return out;
+}
+
+std::string trim_blanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool blank_pending = false;
+  for (const char c : text) {
+    if (c == ' ') {
+      blank_pending = !out.empty();
+      continue;
+    }
+    if (blank_pending) out += ' ';
+    blank_pending = false;
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace kfo

@@ -47,4 +47,15 @@ void append_html_escaped(std::string& out, std::string_view text, std::string_vi
 // "%7C", as in a URL, so an address stays one that a browser follows.
 std::string escape_bars(std::string_view text);
 
+// A text made fit for an address in a sitemap or any other XML or HTML
+// attribute: ASCII letters and digits, "-._~!$'()*+,;=:@/?#" and a "%"
+// before two hexadecimal digits (an escape already made) stay; every other
+// byte (a blank, "&", "<", ">", a double quote, a lone "%", a control
+// character, a byte above 127 as it stands in the file name) becomes %XX.
+std::string escape_url(std::string_view text);
+
+// The text without blanks at either end, each run of blanks inside it
+// made one blank ("John  SMITH " becomes "John SMITH").
+std::string trim_blanks(std::string_view text);
+
 }  // namespace kfo

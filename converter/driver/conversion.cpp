@@ -14,6 +14,7 @@
 #include "phases.h"
 #include "record_sorting.h"
 #include "reporter.h"
+#include "run_facts.h"
 #include "template_source.h"
 #include "xref_table.h"
 
@@ -128,7 +129,12 @@ int conversion::run(run_plan& plan) {
   run_.set_page_opener(&pages);
   run_.set_initialisation_mode(true);
   set_defaults(run_);
+  settings_given().start();
   if (plan.configure) plan.configure(run_);
+  settings_given().stop();
+  run_.set_global("GIVEN_SETTINGS", template_value::string(settings_given().text()));
+  today_ = std::make_unique<run_day>(run_moment(), options().use_local_time != 0);
+  run_.set_global("TODAY_DATE", template_value::reference(KIND_DATE, &today_->record()));
 
   open_error_file();
   output_program_ = parse_output_program(plan.program_text);
@@ -157,6 +163,8 @@ int conversion::run(run_plan& plan) {
   sort_index_order(db_);
   number_individuals(db_);
   number_families(db_);
+  // For do_files, which runs before any phase reorders the chain.
+  run_.set_global("FIRST_INDIVIDUAL", template_value::reference(KIND_INDIVIDUAL, db_.individuals.first));
   const std::int16_t depth = index_depth(db_.individual_count, options().index_width);
 
   pages.survey_top_directory();

@@ -17,6 +17,7 @@
 #include "interpreter.h"
 #include "page_opener.h"
 #include "records.h"
+#include "run_facts.h"
 #include "surname_index.h"
 #include "syntax_tree.h"
 #include "url.h"
@@ -65,6 +66,7 @@ class conversion {
   surname_tree surnames_;
   std::unique_ptr<definition_list> output_program_;
   bool builtin_program_ = false;
+  std::unique_ptr<run_day> today_;
   interpreter run_;
 };
 

@@ -18,6 +18,7 @@
 #include "option_table.h"
 #include "option_variables.h"
 #include "reporter.h"
+#include "run_facts.h"
 
 namespace kfo {
 
@@ -115,6 +116,20 @@ void check_site_style(interpreter& run, const template_value& value) {
     }
   }
   reject(run, "SITE_STYLE must be \"classic\" or \"modern\"", true);
+}
+
+// The site's public address, the base of the absolute addresses of a
+// sitemap: an http or https address of a directory, so that a page's
+// relative address follows it as it stands. The null string unsets it.
+void check_site_url(interpreter& run, const template_value& value) {
+  const std::string& address = value.text();
+  if (value.is_null_string()) return;
+  const auto begins = [&address](std::string_view scheme) {
+    return address.size() > scheme.size() &&
+           equals_ignoring_case(std::string_view(address).substr(0, scheme.size()), scheme);
+  };
+  if ((begins("http://") || begins("https://")) && address.back() == '/') return;
+  reject(run, "SITE_URL must be an address beginning with http:// or https:// and ending in /", true);
 }
 
 // The lock on the first choice lives in choose_character_set; every
@@ -238,6 +253,7 @@ constexpr converter_variable variables[] = {
     {"SITE_STYLE", not_created, checked_by(kind::non_null_string, check_site_style)},
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
     {"JOBS", not_created, in_range(max_jobs, &option_store::jobs)},
+    {"SITE_URL", not_created, checked_by(kind::string, check_site_url)},
 };
 
 }  // namespace
@@ -262,6 +278,7 @@ bool is_option_variable(std::string_view name) { return find_option(name) != nul
 void check_option_variable(interpreter& run, std::string_view name, const template_value& value) {
   const converter_variable* row = find_option(name);
   if (row == nullptr) return;
+  settings_given().note(row->name);
   const option_check& check = row->check;
   if (!of_its_kind(check.takes, value)) {
     const char* expected = check.takes == kind::integer ? "an integer" : "a string";

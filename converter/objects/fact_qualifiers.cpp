@@ -1,4 +1,5 @@
 // Qualifiers of events, attributes, ordinances, places and dates.
+#include "date_in_words.h"
 #include "dates.h"
 #include "interpreter.h"
 #include "map_coordinates.h"
@@ -162,6 +163,61 @@ template_value date_text(interpreter& run, const date_record& date) {
   return template_value::string(format_date(date.parsed));
 }
 
+// The program's words for WORDED, each from a variable; an unset or empty
+// one (and a month that MONTH_WORDS leaves out) stays English.
+struct wording_variable {
+  const char* name;
+  std::string_view date_wording::*word;
+};
+
+constexpr wording_variable wording_variables[] = {
+    {"DAY_MARK", &date_wording::day_mark},
+    {"ABOUT_WORD", &date_wording::about},
+    {"CALCULATED_WORD", &date_wording::calculated},
+    {"ESTIMATED_WORD", &date_wording::estimated},
+    {"BEFORE_WORD", &date_wording::before},
+    {"AFTER_WORD", &date_wording::after},
+    {"BETWEEN_WORD", &date_wording::between},
+    {"AND_WORD", &date_wording::and_word},
+    {"FROM_WORD", &date_wording::from},
+    {"TO_WORD", &date_wording::to},
+};
+
+const std::string* variable_text(const interpreter& run, const char* name) {
+  const template_value* value = run.find_global(name);
+  return value != nullptr && value->is_string() && !value->text().empty() ? &value->text() : nullptr;
+}
+
+// The blank-separated words of a variable into `months`, as many as it has
+// up to twelve.
+void read_months(const interpreter& run, const char* name, std::array<std::string_view, 12>& months) {
+  const std::string* text = variable_text(run, name);
+  if (text == nullptr) return;
+  const std::string_view all(*text);
+  std::size_t at = all.find_first_not_of(' ');
+  for (std::string_view& month : months) {
+    if (at == std::string_view::npos) break;
+    const std::size_t end = all.find(' ', at);
+    month = all.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    at = end == std::string_view::npos ? end : all.find_first_not_of(' ', end);
+  }
+}
+
+// The date in the words of the program (MONTH_WORDS, MONTH_WITH_DAY_WORDS,
+// DAY_MARK, ABOUT_WORD ... TO_WORD); what VALUE gives when there is no
+// Gregorian date to word.
+template_value date_worded(interpreter& run, const date_record& date) {
+  if (date.parsed == nullptr || !can_word(*date.parsed)) return date_text(run, date);
+  date_wording words = english_date_wording();
+  read_months(run, "MONTH_WORDS", words.months);
+  words.months_after_day = words.months;
+  read_months(run, "MONTH_WITH_DAY_WORDS", words.months_after_day);
+  for (const wording_variable& variable : wording_variables)
+    if (const std::string* text = variable_text(run, variable.name)) words.*variable.word = *text;
+  const about_kind kind = about_kind_of(date.string != nullptr ? date.string : "");
+  return template_value::string(format_date_in_words(*date.parsed, kind, words));
+}
+
 using date_row = rows_of<date_record>;
 
 constexpr qualifier_row<date_record> date_rows[] = {
@@ -173,6 +229,7 @@ constexpr qualifier_row<date_record> date_rows[] = {
     date_row::tagcode("DATE"),
     date_row::tagname("DATE"),
     date_row::computed("VALUE", date_text),
+    date_row::computed("WORDED", date_worded),
     date_row::computed("YEAR", date_year),
 };
 

@@ -76,6 +76,13 @@ const program_case program_cases[] = {
      "set s to \"<b onclick=x>A</b><script>x</script>&<i>\" print s.safe_html \"|\" s.safe_html.safe_html ;",
      "<b>A</b>&amp;<i></i>|<b>A</b>&amp;<i></i>\n"},
     {"escape_bars writes each bar as %7C", "set s to \"a|b||\" print s.escape_bars \" \" s ;", "a%7Cb%7C%7C a|b||\n"},
+    {"escape_url keeps what an address may hold and writes the rest as %XX",
+     "set s to \"https://x.org/a b/I&1\xE9.html?q=1#x %41 %g<\\\"\" print s.escape_url ;",
+     "https://x.org/a%20b/I%261%E9.html?q=1#x%20%41%20%25g%3C%22\n"},
+    {"trim_blanks drops blanks at the ends and makes inner runs one",
+     "set s to \"  John  SMITH \" set t to \"A\" set u to \"   \" print \"[\" s.trim_blanks \"][\" t.trim_blanks "
+     "\"][\" u.trim_blanks \"]\" ;",
+     "[John SMITH][A][]\n"},
     {"qualifier names ignore letter case", "set s to \"a b\" print s.FIRST s.First s.first s.NeXt ;", "aaab\n"},
     {"for over the words of a string", "for w in \"one two  three\" do print \"[\" w \"]\" , end print ;",
      "[one][two][three]\n"},

@@ -220,6 +220,20 @@ TEST_F(TemplatePageFile, OutputFileWritesNamedFilesInTurn) {
   EXPECT_EQ(pages_.site(), expected);
 }
 
+// A name of several items: the strings and the integers after the first
+// item joined, as a series of files is named.
+TEST_F(TemplatePageFile, OutputFileJoinsItsItems) {
+  interpreter run;
+  run_result result = run_page(run,
+                               "define main local n { set n to 1 while n < 3 do output_file \"part\" n \".xml\" ;\n"
+                               " print n ; set n to n + 1 end output_file \"a/\" \"b\" ; print \"b\" ; }",
+                               "");
+  run.close_output();
+  EXPECT_EQ(result.console, "Creating part1.xml\nCreating part2.xml\nCreating a/b\n");
+  EXPECT_EQ(pages_.page("part2.xml"), "2\n");
+  EXPECT_EQ(pages_.page("a/b"), "b\n");
+}
+
 // The page a routine was writing ends where output_file stands.
 TEST_F(TemplatePageFile, OutputFileClosesThePageOfThePhase) {
   interpreter run;
@@ -248,6 +262,9 @@ const refused_output_file refused_output_files[] = {
     {"\"\"", "Output file name '' would lead outside the destination"},
     {"5", "output_file called with argument not a string"},
     {"NULL_TEXT", "output_file called with argument not a string"},
+    {"5 \"a\"", "output_file called with argument not a string"},
+    {"\"a\" NULL_TEXT", "output_file called with argument not a string"},
+    {"\"../\" \"up.css\"", "Output file name '../up.css' would lead outside the destination"},
 };
 
 TEST_F(TemplatePageFile, OutputFileRefusesNamesOutsideTheDestination) {

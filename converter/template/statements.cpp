@@ -145,15 +145,29 @@ void interpreter::execute_pedigree(const call_statement& call, std::size_t frame
 // Ends the file being written and makes `name` the pending one, so that
 // the next output creates it: a file of the site other than the page the
 // phase named (a stylesheet, an index for a search). Only once the
-// destination is entered, and only names that stay inside it.
+// destination is entered, and only names that stay inside it. The name is
+// its items joined: a string first, then strings or integers in decimal
+// (output_file "part" n ".xml" ;).
 void interpreter::execute_output_file(const call_statement& call, std::size_t frame) {
-  for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
+  std::size_t items = 0;
+  for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next) {
     evaluate(*actual->value, frame);
-  template_value name = pop();
-  if (!name.is_string() || name.is_null_string()) fatal_output_error("output_file called with argument not a string");
+    ++items;
+  }
+  // The first item is on top.
+  std::string path;
+  for (std::size_t item_number = 0; item_number < items; ++item_number) {
+    template_value item = pop();
+    if (item.is_string() && !item.is_null_string())
+      path += item.text();
+    else if (item_number > 0 && item.is_integer())
+      path += std::to_string(item.as_integer());
+    else
+      fatal_output_error("output_file called with argument not a string");
+  }
+  if (items == 0) fatal_output_error("output_file called with argument not a string");
   if (initialisation_mode_ || pages_ == nullptr)
     fatal_output_error("output_file called before the destination directory is entered");
-  const std::string& path = name.text();
   if (!is_plain_relative_path(path))
     fatal_output_error(format("Output file name '%s' would lead outside the destination", path.c_str()));
   close_output();

@@ -47,6 +47,14 @@ void name_escaped(std::string& text) { text = escape_name(text); }
 
 void bars_escaped(std::string& text) { text = escape_bars(text); }
 
+void url_escaped(std::string& text) { text = escape_url(text); }
+
+void blanks_trimmed(std::string& text) { text = trim_blanks(text); }
+
+bool has_stray_blank(std::string_view text) {
+  return !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string_view::npos);
+}
+
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
@@ -70,6 +78,10 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"ESCAPE_FILENAME", name_escaped},
     // For the fields of "|"-separated lines (mustra.txt).
     {"ESCAPE_BARS", bars_escaped},
+    // For absolute addresses (sitemaps): what a URL may not hold as %XX.
+    {"ESCAPE_URL", url_escaped},
+    // For names: FULLNAME keeps a blank where each slash stood.
+    {"TRIM_BLANKS", blanks_trimmed, has_stray_blank},
 };
 
 }  // namespace
