@@ -1,4 +1,8 @@
 // Qualifiers of events, attributes, ordinances, places and dates.
+#include <cstdint>
+#include <optional>
+
+#include "date_order.h"
 #include "dates.h"
 #include "interpreter.h"
 #include "map_coordinates.h"
@@ -162,10 +166,19 @@ template_value date_text(interpreter& run, const date_record& date) {
   return template_value::string(format_date(date.parsed));
 }
 
+// The Julian day number of the earliest day the date may mean (the day of
+// its sort key), 0 when it has no place in time.
+template_value date_day_number(interpreter&, const date_record& date) {
+  std::optional<std::int64_t> key = date.parsed != nullptr ? date_sort_key(*date.parsed) : std::nullopt;
+  const bool in_range = key && *key >= 0 && *key / 4 <= INT32_MAX;
+  return template_value::integer(in_range ? static_cast<std::int32_t>(*key / 4) : 0);
+}
+
 using date_row = rows_of<date_record>;
 
 constexpr qualifier_row<date_record> date_rows[] = {
     date_row::computed("DAY", date_day),
+    date_row::computed("DAYNUMBER", date_day_number),
     date_row::computed("EXACT", date_is_exact),
     date_row::computed("MONTH", date_month),
     date_row::computed("PHRASE", date_phrase),
