@@ -1080,8 +1080,10 @@ define descendant_list i generation local f c any {
         if ~any then
           if generation = 1 then
             print "<h2>" DESCENDANTS_WORD "</h2>" ;
+            print "<ul class=\"descendants\">" ;
+          else
+            print "<ul>" ;
           end
-          print "<ul class=\"descendants\">" ;
           set any to 1
         end
         print "<li>" ,
