@@ -1095,7 +1095,9 @@ define descendant_list i generation local f c any {
       end
     end
   end
-  if any then
+  if any & generation = 1 then
+    print "</ul>" ;
+  elseif any then
     print "</ul>" ,
   end
 }
