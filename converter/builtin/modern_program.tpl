@@ -269,6 +269,7 @@ define home_page {
     print_lines HEADER.note 1 ;
     print "</div>" ;
   end
+  most_used_surnames ;
   print "<ul class=\"links\">" ;
   if NUMBER_OF_INDIVIDUALS then
     print "<li><a href=\"" PERSONS_URL "\">" INDEX_OF_PERSONS_WORD "</a></li>" ;
@@ -326,6 +327,7 @@ define stylesheet {
   print "  table.events td { border: 0; padding: 0; }" ;
   print "  table.events td.what { font-weight: 600; }" ;
   print "}" ;
+  chart_styles ;
   print "@media print {" ;
   print "  header.site nav, footer.site { display: none; }" ;
   print "  body { background: #fff; color: #000; }" ;
@@ -357,6 +359,8 @@ define do_individuals_ i {
   end
   parents_and_siblings i ;
   families i ;
+  ancestor_chart i ;
+  descendant_tree i ;
   if ~i.living then
     person_notes i ;
     person_citations i ;
@@ -387,23 +391,11 @@ define person_details i local n e {
     end
     print "</p>" ;
   end
-  if i.title then
-    print "<p>" ,
-    print_value i.title ;
-    print "</p>" ;
-  end
-  if i.events | i.attributes then
+  person_titles i ;
+  if i.facts then
     print "<h2>" EVENTS_WORD "</h2>" ;
-    print "<table class=\"events\">" ;
-    print "<thead><tr><th scope=\"col\">" EVENT_WORD "</th><th scope=\"col\">" DATE_WORD "</th><th scope=\"col\">" PLACE_WORD "</th><th scope=\"col\">" DETAILS_WORD "</th></tr></thead>" ;
-    print "<tbody>" ;
-    for e in i.events do
-      event_row e e e.text ;
-    end
-    for e in i.attributes do
-      event_row e e.event e.text ;
-    end
-    print "</tbody></table>" ;
+    set AGE_BIRTH to i.birth
+    facts_table i.facts ;
   end
 }
 
@@ -412,11 +404,7 @@ define person_details i local n e {
 # of an attribute, an EVEN's description).
 define event_row x e what local n {
   print "<tr><td class=\"what\">" ,
-  if e & e.type then
-    print_value e.type ;
-  elseif x.tagname then
-    print_value x.tagname ;
-  end
+  fact_name x e ;
   print "</td><td class=\"date\">" ,
   if ~e then
     print "</td><td></td><td>" ,
@@ -448,11 +436,8 @@ define event_cells e what local n {
     print_value e.cause ;
     print "</div>" ,
   end
-  if e.age then
-    print "<div>" AGE_WORD ": " ,
-    print_value e.age ;
-    print "</div>" ,
-  end
+  fact_age e ;
+  fact_address e ;
   for n in e.notes do
     if n.text then
       print "<div class=\"note\">" ,
@@ -485,18 +470,7 @@ define parents_and_siblings i local f c shown {
       parent_item f.husband ;
       parent_item f.wife ;
       print "</ul>" ;
-      if f.children & f.children.next then
-        print "<h3>" SIBLINGS_WORD "</h3>" ;
-        print "<ul>" ;
-        for c in f.children do
-          if c.xref & ~(c = i) then
-            print "<li>" ,
-            person_item c ;
-            print "</li>" ;
-          end
-        end
-        print "</ul>" ;
-      end
+      siblings_of i f ;
     end
   end
 }
@@ -537,27 +511,9 @@ define families i local f e c {
       print "<p>" PARTNER_WORD ": " ,
       person_item PARTNER ;
       print "</p>" ;
-      if ~i.living & f.events then
-        print "<ul>" ;
-        for e in f.events do
-          print "<li>" ,
-          if e.type then
-            print_value e.type ;
-          else
-            print_value e.tagname ;
-          end
-          if e.date then
-            print " " ,
-            print_value e.date.worded ;
-          end
-          if e.place then
-            print ", " ,
-            print_value e.place.name ;
-          end
-          citation_marks e ;
-          print "</li>" ;
-        end
-        print "</ul>" ;
+      family_visible i f ;
+      if FAMILY_VISIBLE & f.facts then
+        facts_table f.facts ;
       end
       if f.children then
         print "<h3>" CHILDREN_WORD "</h3>" ;
@@ -628,8 +584,9 @@ define person_citations i local c e n f any {
     end
   end
   for f in i.marriages do
+    family_visible i f ;
     for e in f.events do
-      if e.sources then
+      if FAMILY_VISIBLE & e.sources then
         set any to 1
       end
     end
@@ -649,8 +606,11 @@ define person_citations i local c e n f any {
       end
     end
     for f in i.marriages do
-      for e in f.events do
-        citation_items e ;
+      family_visible i f ;
+      if FAMILY_VISIBLE then
+        for e in f.events do
+          citation_items e ;
+        end
       end
     end
     citation_items i ;
@@ -675,10 +635,7 @@ define citation_items x local c s {
     elseif c.description then
       print_lines c.description 0 ;
     end
-    if c.page then
-      print ", " ,
-      print_value c.page.text ;
-    end
+    citation_details c s ;
     print "</li>" ;
   end
 }
@@ -743,7 +700,7 @@ define do_surnames_ s local p n {
       surname_of n.first ;
       print " &ndash; " ,
       surname_of n.last ;
-      print "</a>" ,
+      print "</a> <span class=\"count\">(" n.count ")</span>" ,
     else
       print "<a href=\"" ,
       if n.index then
@@ -753,7 +710,7 @@ define do_surnames_ s local p n {
       quoted n.first.xref ;
       print "\">" ,
       surname_of n.first ;
-      print "</a>" ,
+      print "</a> <span class=\"count\">(" n.count ")</span>" ,
     end
     print "</li>" ;
     set n to n.next
@@ -908,7 +865,356 @@ define set_words {
   if ~FROM_WORD then set FROM_WORD to "from" end
   if ~TO_WORD then set TO_WORD to "to" end
   set RUN_DATE to TODAY_DATE.worded
+  # person page
+  if ~TITLE_WORD then set TITLE_WORD to "Title" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Address" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "half-sibling" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Ancestors" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Descendants" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Most used surnames" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Quality" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "unreliable" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "questionable" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "secondary evidence" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primary evidence" end
   set PARTNER to 0
+  set AGE_BIRTH to 0
+  set FAMILY_VISIBLE to 0
+  set SIBLINGS_OPEN to 0
+}
+
+# --- person page ---
+# The facts in date order, the titles, age and address of a fact, the
+# siblings with the half-siblings, the ancestor chart, the descendants,
+# the citations in full and the surnames most used.
+
+# Every title (TITL) of the person under the name.
+define person_titles i local a any {
+  set any to 0
+  for a in i.attributes do
+    if a.tagcode & a.tagcode = "TITL" & a.text then
+      if any then
+        print ", " ,
+      else
+        print "<p>" TITLE_WORD ": " ,
+      end
+      print_value a.text ;
+      set any to 1
+    end
+  end
+  if any then
+    print "</p>" ;
+  end
+}
+
+# A table of facts, from a chain of FACTS (date order).
+define facts_table facts local f {
+  print "<table class=\"events\">" ;
+  print "<thead><tr><th scope=\"col\">" EVENT_WORD "</th><th scope=\"col\">" DATE_WORD "</th><th scope=\"col\">" PLACE_WORD "</th><th scope=\"col\">" DETAILS_WORD "</th></tr></thead>" ;
+  print "<tbody>" ;
+  for f in facts do
+    event_row f.fact f.event f.text ;
+  end
+  print "</tbody></table>" ;
+}
+
+# The name of a fact: an EVEN or FACT by its TYPE, any other by its tag's
+# name with the TYPE after it.
+define fact_name x e local own {
+  set own to x.tagcode & (x.tagcode = "EVEN" | x.tagcode = "FACT")
+  if e & e.type & own then
+    print_value e.type ;
+  else
+    if x.tagname then
+      print_value x.tagname ;
+    end
+    if e & e.type then
+      print " (" ,
+      print_value e.type ;
+      print ")" ,
+    end
+  end
+}
+
+# The age at the fact: the AGE line, else the whole years from the birth
+# of the page's person (AGE_BIRTH) when both are exact dates to the day,
+# in any calendar (by their day numbers, in years of 365.25 days); none
+# at the birth itself.
+define fact_age e local b d y {
+  set b to 0
+  if AGE_BIRTH then
+    set b to AGE_BIRTH.date
+  end
+  set d to e.date
+  if e.age then
+    print "<div>" AGE_WORD ": " ,
+    print_value e.age ;
+    print "</div>" ,
+  elseif b & d & ~(e = AGE_BIRTH) then
+    if b.exact & d.exact & b.day & d.day & b.daynumber & d.daynumber then
+      set y to (d.daynumber - b.daynumber) * 4 / 1461
+      if y > 0 & y < 130 then
+        print "<div>" AGE_WORD ": " y "</div>" ,
+      end
+    end
+  end
+}
+
+# The address of a fact: its lines, else its city and country.
+define fact_address e local a {
+  set a to e.address
+  if a then
+    print "<div>" ADDRESS_WORD ": " ,
+    if a.text then
+      print_lines a.text 0 ;
+    else
+      print_value a.city ;
+      if a.city & a.country then
+        print ", " ,
+      end
+      print_value a.country ;
+    end
+    print "</div>" ,
+  end
+}
+
+# Whether the events of family f show on i's page: not when i or the
+# partner is presumed living. Sets PARTNER and FAMILY_VISIBLE.
+define family_visible i f {
+  partner_of i f ;
+  set FAMILY_VISIBLE to ~i.living
+  if PARTNER & PARTNER.xref & PARTNER.living then
+    set FAMILY_VISIBLE to 0
+  end
+}
+
+# The other children of f, then the children of either parent's other
+# families, marked as half-siblings; the heading only when there are any.
+define siblings_of i f local c {
+  set SIBLINGS_OPEN to 0
+  for c in f.children do
+    if c.xref & ~(c = i) then
+      open_siblings ;
+      print "<li>" ,
+      person_item c ;
+      print "</li>" ;
+    end
+  end
+  half_siblings_through i f f.husband 0 ;
+  half_siblings_through i f f.wife f.husband ;
+  if SIBLINGS_OPEN then
+    print "</ul>" ;
+  end
+}
+
+define open_siblings {
+  if ~SIBLINGS_OPEN then
+    print "<h3>" SIBLINGS_WORD "</h3>" ;
+    print "<ul>" ;
+    set SIBLINGS_OPEN to 1
+  end
+}
+
+# The children of p's families other than f; a family of p with `other`
+# (the other parent, whose families were listed already) is skipped.
+define half_siblings_through i f p other local g c skip {
+  if p & p.xref then
+    for g in p.marriages do
+      set skip to g = f
+      if other & other.xref then
+        if (g.husband & g.husband = other) | (g.wife & g.wife = other) then
+          set skip to 1
+        end
+      end
+      if ~skip then
+        for c in g.children do
+          if c.xref & ~(c = i) then
+            open_siblings ;
+            print "<li>" ,
+            person_item c ;
+            print " <span class=\"muted\">(" HALF_SIBLING_WORD ")</span></li>" ;
+          end
+        end
+      end
+    end
+  end
+}
+
+# Four generations as nested lists: each person's box, then a list of the
+# parents. The stylesheet lays it out as a chart, a column per generation
+# (stacked on a phone); the depth bound also ends a line that loops.
+define ancestor_chart i {
+  if (i.father & i.father.xref) | (i.mother & i.mother.xref) then
+    print "<h2>" ANCESTORS_WORD "</h2>" ;
+    print "<ul class=\"chart\">" ;
+    ancestor_item i 1 ;
+    print "</ul>" ;
+  end
+}
+
+define ancestor_item p generation local f m {
+  print "<li><span class=\"box\">" ,
+  person_item p ;
+  print "</span>" ,
+  if generation < 4 then
+    set f to p.father
+    set m to p.mother
+    if (f & f.xref) | (m & m.xref) then
+      print "<ul>" ;
+      if f & f.xref then
+        ancestor_item f (generation + 1) ;
+      end
+      if m & m.xref then
+        ancestor_item m (generation + 1) ;
+      end
+      print "</ul>" ,
+    end
+  end
+  print "</li>" ;
+}
+
+# Children, grandchildren and great-grandchildren as nested lists, under a
+# heading when there is a child.
+define descendant_tree i {
+  descendant_list i 1 ;
+}
+
+define descendant_list i generation local f c any {
+  set any to 0
+  for f in i.marriages do
+    for c in f.children do
+      if c.xref then
+        if ~any then
+          if generation = 1 then
+            print "<h2>" DESCENDANTS_WORD "</h2>" ;
+            print "<ul class=\"descendants\">" ;
+          else
+            print "<ul>" ;
+          end
+          set any to 1
+        end
+        print "<li>" ,
+        person_item c ;
+        if generation < 3 then
+          descendant_list c (generation + 1) ;
+        end
+        print "</li>" ;
+      end
+    end
+  end
+  if any & generation = 1 then
+    print "</ul>" ;
+  elseif any then
+    print "</ul>" ,
+  end
+}
+
+# The citation after its source's title: author, publication, page, the
+# date and text of its data, its quality.
+define citation_details c s local d t q {
+  if s & s.xref then
+    if s.author then
+      print " &middot; " ,
+      print_lines s.author 0 ;
+    end
+    if s.publication then
+      print " &middot; <i>" ,
+      print_lines s.publication 0 ;
+      print "</i>" ,
+    end
+  end
+  if c.page then
+    print ", " ,
+    print_value c.page.text ;
+  end
+  set d to c.data
+  if d & d.date then
+    print " (" ,
+    print_value d.date.value ;
+    print ")" ,
+  end
+  if d then
+    for t in d.texts do
+      print "<blockquote>" ,
+      print_lines t 1 ;
+      print "</blockquote>" ,
+    end
+  end
+  for t in c.texts do
+    print "<blockquote>" ,
+    print_lines t 1 ;
+    print "</blockquote>" ,
+  end
+  if c.quay then
+    set q to c.quay.text
+    if q then
+      print " <span class=\"muted\">" QUALITY_WORD ": " ,
+      if q = "0" then
+        print QUALITY_0_WORD ,
+      elseif q = "1" then
+        print QUALITY_1_WORD ,
+      elseif q = "2" then
+        print QUALITY_2_WORD ,
+      elseif q = "3" then
+        print QUALITY_3_WORD ,
+      else
+        print_value q ;
+      end
+      print "</span>" ,
+    end
+  end
+}
+
+# The home page's list of the surnames borne by the most persons, each
+# linked to its first bearer's line of the persons index.
+define most_used_surnames local n k {
+  set n to 0
+  if SURNAME_INDEX then
+    set n to SURNAME_INDEX.mostused
+  end
+  while n & ~n.first.surname do
+    set n to n.nextused
+  end
+  if n then
+    print "<h2>" MOST_USED_SURNAMES_WORD "</h2>" ;
+    print "<ol class=\"surnames\">" ;
+    set k to 0
+    while n & k < 20 do
+      if n.first.surname then
+        print "<li><a href=\"" ,
+        if n.index then
+          print n.index.url ,
+        end
+        print "#" ,
+        quoted n.first.xref ;
+        print "\">" ,
+        surname_of n.first ;
+        print "</a> <span class=\"count\">(" n.count ")</span></li>" ;
+        set k to k + 1
+      end
+      set n to n.nextused
+    end
+    print "</ol>" ;
+  end
+}
+
+# The chart: on a wide screen a column per generation (a quarter of the
+# width each), on a phone the nested lists indented.
+define chart_styles {
+  print "ul.chart, ul.chart ul, ul.descendants ul { list-style: none; margin: 0; padding: 0; }" ;
+  print "ul.chart li { display: flex; align-items: center; }" ;
+  print "ul.chart ul { display: flex; flex-direction: column; flex: 1 1 0; min-width: 0; }" ;
+  print "ul.chart .box { flex: 0 0 25%; min-width: 0; margin: .15rem; padding: .25rem .4rem; border: 1px solid var(--line); border-radius: .3rem; background: var(--panel); font-size: .85rem; }" ;
+  print "ul.chart > li > ul > li > .box { flex-basis: 33.3%; }" ;
+  print "ul.chart > li > ul > li > ul > li > .box { flex-basis: 50%; }" ;
+  print "ul.chart > li > ul > li > ul > li > ul > li > .box { flex: 1 1 auto; }" ;
+  print "ul.descendants ul { padding-left: 1.25rem; }" ;
+  print ".count { color: var(--muted); }" ;
+  print "@media (max-width: 40rem) {" ;
+  print "  ul.chart li { display: block; }" ;
+  print "  ul.chart .box { display: block; }" ;
+  print "  ul.chart ul { margin-left: .75rem; padding-left: .5rem; border-left: 2px solid var(--line); }" ;
+  print "}" ;
 }
 
 # ----------------------------------------------------------------------------

@@ -38,8 +38,9 @@ enum kind_code : std::int16_t {
   // Added for output programs; the numbers above stay as they were.
   KIND_MEDIA_FILE = 27,
   KIND_CITING_RECORD = 28,
+  KIND_FACT = 29,  // an event or attribute in a chain of facts in date order
 };
 
-constexpr int kind_code_count = 29;
+constexpr int kind_code_count = 30;
 
 }  // namespace kfo

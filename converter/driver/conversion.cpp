@@ -93,11 +93,20 @@ void conversion::publish_counts() {
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
   const option_store& settings = options();
   page_phases phases(run_, *output_program_, site_, pages, page_workers(pages, builtin_program_));
+  // The index trees are built before do_files, which may list the surnames
+  // most used (SURNAME_INDEX).
+  bool index_built = false;
+  auto build_index = [&] {
+    build_index_tree(persons_, db_.individuals.first, db_.individual_count, settings.index_width, depth);
+    build_surname_index(surnames_, db_.individuals.first, persons_, settings.surname_width);
+    run_.set_global("SURNAME_INDEX", template_value::reference(KIND_SURNAME_NODE, surnames_.root));
+    index_built = true;
+  };
+  if (settings.generate_index != 0) build_index();
   phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
-    build_index_tree(persons_, db_.individuals.first, db_.individual_count, settings.index_width, depth);
-    build_surname_index(surnames_, db_.individuals.first, persons_, settings.surname_width);
+    if (!index_built) build_index();
     phases.write_index_pages(persons_);
     phases.write_surname_pages(surnames_);
   }

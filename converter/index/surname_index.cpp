@@ -1,6 +1,8 @@
 #include "surname_index.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "index_shape.h"
 
@@ -23,9 +25,11 @@ surname_index_node* make_leaves(surname_tree& tree, const individual_record* per
   for (; person != nullptr; person = person->next) {
     if (leaf != nullptr && same_surname_group(*leaf->first, *person)) {
       leaf->last = person;
+      ++leaf->count;
     } else {
       surname_index_node* made = tree.nodes.make();
       made->first = made->last = person;
+      made->count = 1;
       made->index = index_leaf;
       ++tree.leaves;
       if (leaf != nullptr) {
@@ -72,6 +76,7 @@ class surname_builder {
       if (n->children == nullptr) n->children = child;
     }
     n->last = child->last;
+    for (const surname_index_node* c = n->children; c != nullptr; c = c->next) n->count += c->count;
     return n;
   }
 
@@ -80,6 +85,17 @@ class surname_builder {
   surname_index_node* pending_;
   std::int16_t width_;
 };
+
+// Threads the leaves through next_used by count; a stable sort keeps equal
+// counts in index order.
+const surname_index_node* order_by_count(surname_index_node* leaves) {
+  std::vector<surname_index_node*> by_count;
+  for (surname_index_node* leaf = leaves; leaf != nullptr; leaf = leaf->next) by_count.push_back(leaf);
+  std::stable_sort(by_count.begin(), by_count.end(),
+                   [](const surname_index_node* a, const surname_index_node* b) { return a->count > b->count; });
+  for (std::size_t n = 1; n < by_count.size(); ++n) by_count[n - 1]->next_used = by_count[n];
+  return by_count.empty() ? nullptr : by_count.front();
+}
 
 }  // namespace
 
@@ -95,8 +111,16 @@ void build_surname_index(surname_tree& tree, const individual_record* first, con
   if (first == nullptr) return;
   const std::int16_t w = tree_width(width);
   surname_index_node* leaves = make_leaves(tree, first, first_index_leaf(persons));
+  const surname_index_node* most_used = order_by_count(leaves);
   surname_builder builder(tree, leaves, w);
   tree.root = builder.node(surname_depth(tree.leaves, w), nullptr, nullptr);
+  tree.root->most_used = most_used;
+}
+
+const surname_index_node* most_used_surname(const surname_index_node& node) {
+  const surname_index_node* root = &node;
+  while (root->parent != nullptr) root = root->parent;
+  return root->most_used;
 }
 
 const index_node* surname_index_page(const surname_index_node& node) {

@@ -27,6 +27,12 @@ struct surname_index_node {
   // For a leaf, the leaf of the persons index that holds its first person;
   // none for an inner node.
   const index_node* index;
+  // The persons from first to last.
+  std::int32_t count;
+  // The leaves by their counts, the largest first and equal counts in index
+  // order: the root holds the first, each leaf the one after it.
+  const surname_index_node* most_used;
+  const surname_index_node* next_used;
 };
 
 struct surname_tree {
@@ -50,6 +56,9 @@ std::int16_t surname_depth(std::int32_t leaves, std::int16_t width);
 // (letter case matters) and all persons without a name together.
 void build_surname_index(surname_tree& tree, const individual_record* first, const index_tree& persons,
                          std::int16_t width);
+
+// The first leaf of the tree that holds `node` in the order of counts.
+const surname_index_node* most_used_surname(const surname_index_node& node);
 
 // The persons-index node whose page lists the first bearer of a surname
 // leaf's surname: the parent of its index leaf; none for an inner node.

@@ -194,5 +194,29 @@ TEST(BuildSurnameIndex, HundredsOfThousandsOfPersons) {
   EXPECT_EQ(count, persons);
 }
 
+// Counts in every node; the leaves by count, the largest first and equal
+// counts in index order, from any node of the tree (width 2, so three
+// levels for four leaves).
+TEST(BuildSurnameIndex, CountsAndTheOrderOfTheMostUsed) {
+  indexes x;
+  x.p.add("I1", "Ann  ADAMS ", "ADAMS");
+  x.p.add("I2", "Bea  CLARK ", "CLARK");
+  x.p.add("I3", "Cy  BROWN ", "BROWN");
+  x.p.add("I4", "Di  CLARK ", "CLARK");
+  x.p.add("I5", "Ed  DUNN ", "DUNN");
+  x.p.add("I6", "Flo  BROWN ", "BROWN");
+  x.p.add("I7", "Gus  CLARK ", "CLARK");
+  x.build(28, 2);
+  EXPECT_EQ(x.surnames.root->count, 7);
+  std::vector<std::string> order;
+  const surname_index_node* leaf = x.surnames.root->children->children;
+  for (const surname_index_node* n = most_used_surname(*leaf); n != nullptr; n = n->next_used)
+    order.push_back(std::string(n->first->primary_name->surname) + " " + std::to_string(n->count));
+  EXPECT_EQ(order, (std::vector<std::string>{"CLARK 3", "BROWN 2", "ADAMS 1", "DUNN 1"}));
+  std::int32_t children_total = 0;
+  for (const surname_index_node* c = x.surnames.root->children; c != nullptr; c = c->next) children_total += c->count;
+  EXPECT_EQ(children_total, 7);
+}
+
 }  // namespace
 }  // namespace kfo

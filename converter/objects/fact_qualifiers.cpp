@@ -1,5 +1,9 @@
 // Qualifiers of events, attributes, ordinances, places and dates.
+#include <cstdint>
+#include <optional>
+
 #include "date_in_words.h"
+#include "date_order.h"
 #include "dates.h"
 #include "interpreter.h"
 #include "map_coordinates.h"
@@ -218,10 +222,19 @@ template_value date_worded(interpreter& run, const date_record& date) {
   return template_value::string(format_date_in_words(*date.parsed, kind, words));
 }
 
+// The Julian day number of the earliest day the date may mean (the day of
+// its sort key), 0 when it has no place in time.
+template_value date_day_number(interpreter&, const date_record& date) {
+  std::optional<std::int64_t> key = date.parsed != nullptr ? date_sort_key(*date.parsed) : std::nullopt;
+  const bool in_range = key && *key >= 0 && *key / 4 <= INT32_MAX;
+  return template_value::integer(in_range ? static_cast<std::int32_t>(*key / 4) : 0);
+}
+
 using date_row = rows_of<date_record>;
 
 constexpr qualifier_row<date_record> date_rows[] = {
     date_row::computed("DAY", date_day),
+    date_row::computed("DAYNUMBER", date_day_number),
     date_row::computed("EXACT", date_is_exact),
     date_row::computed("MONTH", date_month),
     date_row::computed("PHRASE", date_phrase),
@@ -233,7 +246,48 @@ constexpr qualifier_row<date_record> date_rows[] = {
     date_row::computed("YEAR", date_year),
 };
 
+// --- Facts in date order --------------------------------------------------------
+
+template_value fact_itself(interpreter&, const dated_fact& fact) {
+  return template_value::reference(fact.kind, fact.fact);
+}
+
+template_value fact_details(interpreter&, const dated_fact& fact) {
+  return template_value::reference(KIND_EVENT, fact.details);
+}
+
+template_value fact_date(interpreter&, const dated_fact& fact) {
+  return template_value::reference(KIND_DATE, fact.details != nullptr ? fact.details->date : nullptr);
+}
+
+template_value fact_place(interpreter&, const dated_fact& fact) {
+  return template_value::reference(KIND_PLACE, fact.details != nullptr ? fact.details->place : nullptr);
+}
+
+template_value fact_text(interpreter&, const dated_fact& fact) { return text_value(fact.text); }
+
+template_value fact_is_attribute(interpreter&, const dated_fact& fact) {
+  return template_value::integer(fact.kind == KIND_ATTRIBUTE ? 1 : 0);
+}
+
+using fact_row = rows_of<dated_fact>;
+
+constexpr qualifier_row<dated_fact> dated_fact_rows[] = {
+    fact_row::computed("DATE", fact_date),
+    fact_row::computed("EVENT", fact_details),
+    fact_row::computed("FACT", fact_itself),
+    fact_row::computed("FIRST", itself<dated_fact, KIND_FACT>),
+    fact_row::computed("ISATTRIBUTE", fact_is_attribute),
+    fact_row::computed("NEXT", next_of<dated_fact, KIND_FACT>),
+    fact_row::computed("PLACE", fact_place),
+    fact_row::computed("TAGCODE", own_tag<dated_fact>),
+    fact_row::computed("TAGNAME", own_tag_name<dated_fact>),
+    fact_row::computed("TEXT", fact_text),
+};
+
 }  // namespace
+
+const qualifier_table<dated_fact> dated_fact_qualifiers{dated_fact_rows, KIND_FACT};
 
 const qualifier_table<event_structure> event_qualifiers{event_rows, KIND_EVENT};
 

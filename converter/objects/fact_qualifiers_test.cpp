@@ -11,6 +11,7 @@ namespace {
 
 using testing_support::object_model_test;
 using testing_support::printed_case;
+using testing_support::run_result;
 
 constexpr const char* facts_gedcom =
     "0 @I1@ INDI\n"
@@ -159,6 +160,73 @@ TEST_F(FactQualifiers, DatesNameTheirTag) {
   date_record date{"1900", nullptr, nullptr, nullptr};
   constexpr printed_case cases[] = {{"x.tagcode", "DATE"}, {"x.tagname", "Date"}};
   expect_printed(template_value::reference(KIND_DATE, &date), cases);
+}
+
+// FACTS: dated facts by the earliest day they may mean whatever their
+// form, facts of one day in file order, the rest after them in file order
+// (events before attributes: RESI is an attribute); each item answers for
+// its fact.
+class FactsInDateOrder : public object_model_test {};
+
+TEST_F(FactsInDateOrder, DatedByDayThenUndatedInFileOrder) {
+  load(
+      "0 @I1@ INDI\n"
+      "1 DEAT\n2 DATE 1 MAR 1900\n"
+      "1 RESI\n2 PLAC Town\n"
+      "1 OCCU Farmer\n2 DATE BET 1855 AND 1870\n"
+      "1 BIRT\n2 DATE 12 FEB 1830/31\n"
+      "1 CHR\n2 DATE JULIAN 20 FEB 1831\n"
+      "1 EVEN Move\n2 DATE AFT 1860\n"
+      "1 CENS\n2 DATE 1860\n"
+      "1 EVEN Leave\n2 DATE BEF 1860\n"
+      "1 EDUC School\n"
+      "1 IMMI\n2 DATE HEBREW 1 TSH 5622\n"
+      "1 EVEN Grant\n2 DATE FRENCH_R 1 VEND 40\n"
+      "1 EVEN Legend\n2 DATE 50 BCE\n"
+      "1 EVEN Rumour\n2 DATE 12 JAN\n"
+      "1 BURI\n2 DATE 1 MAR 1900\n"
+      "0 TRLR\n");
+  const run_result result = run_with(record("I1"),
+                                     "for x in x.facts do\n"
+                                     "  print x.tagcode \" \" x.text \" \" x.isattribute ,\n"
+                                     "  if x.date then print \" \" x.date.daynumber , end\n"
+                                     "  print \"\" ;\n"
+                                     "end");
+  EXPECT_EQ(result.console, "");
+  EXPECT_EQ(result.output,
+            "EVEN Legend 0 1703163\n"
+            "BIRT  0 2389861\n"
+            "CHR  0 2389881\n"
+            "EVEN Grant 0 2390085\n"
+            "OCCU Farmer 1 2398585\n"
+            "EVEN Leave 0 2400411\n"
+            "CENS  0 2400411\n"
+            "EVEN Move 0 2400411\n"
+            "IMMI  0 2401024\n"
+            "DEAT  0 2415080\n"
+            "BURI  0 2415080\n"
+            "EVEN Rumour 0 0\n"
+            "RESI  1\n"
+            "EDUC School 1\n");
+}
+
+TEST_F(FactsInDateOrder, ItemsAnswerForTheirFact) {
+  load(
+      "0 @I1@ INDI\n1 OCCU Farmer\n2 DATE 1880\n2 PLAC Field\n1 TITL Sir\n"
+      "0 @F1@ FAM\n1 MARR\n2 DATE 1860\n1 ENGA\n2 DATE 1859\n"
+      "0 @I2@ INDI\n"
+      "0 TRLR\n");
+  const printed_case person[] = {
+      {"x.facts.fact.text", "Farmer"},    {"x.facts.event.place.name", "Field"}, {"x.facts.place.name", "Field"},
+      {"x.facts.date.value", "1880"},     {"x.facts.tagname", "Occupation"},     {"x.facts.next.fact.text", "Sir"},
+      {"~~x.facts.next.event", "0"},      {"~~x.facts.next.date", "0"},          {"(x.facts = x.facts)", "1"},
+      {"(x.facts.first = x.facts)", "1"}, {"~~x.facts.next.next", "0"},
+  };
+  expect_printed(record("I1"), person);
+  const printed_case family[] = {{"x.facts.tagcode", "ENGA"}, {"x.facts.next.tagcode", "MARR"}};
+  expect_printed(record("F1"), family);
+  const printed_case nothing[] = {{"~~x.facts", "0"}};
+  expect_printed(record("I2"), nothing);
 }
 
 }  // namespace

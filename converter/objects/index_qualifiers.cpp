@@ -45,15 +45,30 @@ template_value persons_index_page(interpreter&, const surname_index_node& node) 
   return template_value::reference(KIND_INDEX_NODE, surname_index_page(node));
 }
 
+template_value surname_count(interpreter&, const surname_index_node& node) {
+  return template_value::integer(node.count);
+}
+
+template_value most_used(interpreter&, const surname_index_node& node) {
+  return template_value::reference(KIND_SURNAME_NODE, most_used_surname(node));
+}
+
+template_value next_used(interpreter&, const surname_index_node& node) {
+  return template_value::reference(KIND_SURNAME_NODE, node.next_used);
+}
+
 using surname_answers = node_answers<surname_index_node, KIND_SURNAME_NODE>;
 using surname_row = rows_of<surname_index_node>;
 
 constexpr qualifier_row<surname_index_node> surname_rows[] = {
     surname_row::computed("CHILDREN", surname_answers::children),
+    surname_row::computed("COUNT", surname_count),
     surname_row::computed("FIRST", surname_answers::first),
     surname_row::computed("INDEX", persons_index_page),
     surname_row::computed("LAST", surname_answers::last),
+    surname_row::computed("MOSTUSED", most_used),
     surname_row::computed("NEXT", surname_answers::next),
+    surname_row::computed("NEXTUSED", next_used),
     surname_row::computed("PARENT", surname_answers::parent),
     surname_row::computed("PRED", surname_answers::predecessor),
     surname_row::computed("PREV", surname_answers::prev),

@@ -5,6 +5,7 @@
 // run.
 #pragma once
 
+#include "fact_order.h"
 #include "index_tree.h"
 #include "qualifier_table.h"
 #include "records.h"
@@ -27,6 +28,7 @@ extern const qualifier_table<attribute_structure> attribute_qualifiers;
 extern const qualifier_table<ordinance_structure> ordinance_qualifiers;
 extern const qualifier_table<place_structure> place_qualifiers;
 extern const qualifier_table<date_record> date_qualifiers;
+extern const qualifier_table<dated_fact> dated_fact_qualifiers;
 
 // Names, texts and other small structures (text_qualifiers.cpp).
 extern const qualifier_table<name_structure> name_qualifiers;

@@ -69,6 +69,11 @@ template_value title(interpreter&, const individual_record& person) {
   return attribute != nullptr ? text_value(attribute->text) : template_value::null_string();
 }
 
+template <class T>
+template_value facts_by_date(interpreter&, const T& owner) {
+  return template_value::reference(KIND_FACT, facts_in_date_order(owner.groups));
+}
+
 using individual_row = rows_of<individual_record>;
 
 constexpr qualifier_row<individual_record> individual_rows[] = {
@@ -81,6 +86,7 @@ constexpr qualifier_row<individual_record> individual_rows[] = {
     individual_row::computed("DEATH", death),
     individual_row::cell("DESI", TAG_DESI, KIND_CROSS_REFERENCE),
     individual_row::category("EVENTS", KIND_EVENT),
+    individual_row::computed("FACTS", facts_by_date<individual_record>),
     individual_row::computed("FAMILIES", families_as_child),
     individual_row::computed("FATHER", father),
     individual_row::computed("FIRST", itself<individual_record, KIND_INDIVIDUAL>),
@@ -127,6 +133,7 @@ constexpr qualifier_row<family_record> family_rows[] = {
     family_row::category("ATTRIBUTES", KIND_ATTRIBUTE),
     family_row::cell("CHILDREN", TAG_CHIL, KIND_CROSS_REFERENCE),
     family_row::category("EVENTS", KIND_EVENT),
+    family_row::computed("FACTS", facts_by_date<family_record>),
     family_row::computed("FIRST", itself<family_record, KIND_FAMILY>),
     family_row::computed("HUSBAND", husband),
     family_row::cell("NCHILDREN", TAG_NCHI, KIND_ATTRIBUTE),

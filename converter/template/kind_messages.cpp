@@ -59,6 +59,7 @@ constexpr kind_row kind_rows[] = {
      {"Qualifier applied to a nonexistent multimedia file", "Unrecognized qualifier applied to multimedia file"}},
     {KIND_CITING_RECORD,
      {"Qualifier applied to a nonexistent citing record", "Unrecognized qualifier applied to citing record"}},
+    {KIND_FACT, {"Qualifier applied to a nonexistent fact", "Unrecognized qualifier applied to fact"}},
 };
 
 constexpr std::array<kind_messages, kind_code_count> by_kind() {

@@ -62,6 +62,7 @@ const kind_words record_kinds[] = {
      "Unrecognized qualifier applied to multimedia file"},
     {KIND_CITING_RECORD, "Qualifier applied to a nonexistent citing record",
      "Unrecognized qualifier applied to citing record"},
+    {KIND_FACT, "Qualifier applied to a nonexistent fact", "Unrecognized qualifier applied to fact"},
 };
 
 const char* const print_x_name = "define main x {\n print x.name ;\n}";
