@@ -63,6 +63,7 @@ define do_initialize_ {
   set UPPER_CASE_SURNAMES to 0
   set GENERATE_MUSTRA to 0
   set GENERATE_FAMILIES to 0
+  set UTF8_PAGES to 1
   set_words ;
 }
 
@@ -211,7 +212,7 @@ define begin_page {
   language_code ;
   print "\">" ;
   print "<head>" ;
-  print "<meta charset=\"iso-8859-1\">" ;
+  print "<meta charset=\"utf-8\">" ;
   print "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" ;
   print "<meta name=\"generator\" content=\"" VERSION "\">" ;
   print "<link rel=\"stylesheet\" href=\"" PATH_TO_ROOT "style.css\">" ;
@@ -846,11 +847,11 @@ define do_notes_ n local x {
   print "<h1>" NOTES_WORD "</h1>" ;
   for x in n do
     if x.xref then
-      print "<section id=\"" ,
+      print "<div id=\"" ,
       quoted x.xref ;
       print "\">" ;
       note_block x ;
-      print "</section>" ;
+      print "</div>" ;
     end
   end
   end_page ;
