@@ -51,6 +51,9 @@ class Browser:
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable", session=True)
 
+    def version(self):
+        return self.call("Browser.getVersion").get("product", "Chromium")
+
     def close(self):
         try:
             self.call("Browser.close")

@@ -184,18 +184,51 @@ AXE_RUN = """axe.run(document, {resultTypes: ["violations"]}).then(r => JSON.str
   nodes: v.nodes.slice(0, 3).map(n => n.target.join(" ") + ": " + n.failureSummary.replace(/\\s+/g, " "))}))))"""
 
 
-def check_accessibility(built, withheld_site, withheld, tools, out, work, problems):
+def read_axe(tools):
+    """(source of axe.min.js, its version), or None without axe-core."""
     _, _, axe = find_tools(tools)
+    if axe is None:
+        return None
+    with open(axe, encoding="utf-8") as f:
+        source = f.read()
+    version = re.search(r"axe v([\d.]+)", source)
+    return source, version.group(1) if version else "?"
+
+
+def check_views(browser, axe_source, path, label, shot_base, problems):
+    """axe-core on one page at each window size in each scheme; a
+    screenshot of each goes to shot_base_<size>_<scheme>.png. Returns how
+    many views were checked."""
+    checked = 0
+    for size, window in WINDOWS.items():
+        for scheme in SCHEMES:
+            view = f"{label} at {window[0]}x{window[1]}, {scheme}"
+            try:
+                browser.load("file://" + urllib.parse.quote(os.path.abspath(path)), window, scheme, size == "phone")
+                browser.evaluate(axe_source)
+                violations = json.loads(browser.evaluate(AXE_RUN, await_promise=True))
+                browser.screenshot(f"{shot_base}_{size}_{scheme}.png")
+            except devtools.DevToolsError as error:
+                problems.add(f"{view}: {error}")
+                continue
+            checked += 1
+            for v in violations:
+                line = f"{view}: {v['impact']} {v['id']} ({v['help']}): " + "; ".join(v["nodes"])
+                if v["impact"] in FAILING_IMPACTS:
+                    problems.add(line)
+                else:
+                    print(line)
+    return checked
+
+
+def check_accessibility(built, withheld_site, withheld, tools, out, work, problems):
+    axe = read_axe(tools)
     if axe is None:
         print(f"axe-core is not in {tools} (scripts/install-deps.sh installs it; npm needs the network): skipped")
         return SKIPPED
-    with open(axe, encoding="utf-8") as f:
-        axe_source = f.read()
-    version = re.search(r"axe v([\d.]+)", axe_source)
-    print(f"axe-core {version.group(1) if version else '?'} ({axe}), {version_of(['chromium', '--version'])}")
-    print(f"screenshots in {out}")
     start = time.monotonic()
     browser = devtools.Browser(work)
+    print(f"axe-core {axe[1]} in {browser.version()}; screenshots in {out}")
     checked = 0
     try:
         for name, (site, gedcom) in built.items():
@@ -206,26 +239,9 @@ def check_accessibility(built, withheld_site, withheld, tools, out, work, proble
                     problems.add(f"{name}: no page of {xref}")
             os.makedirs(os.path.join(out, name), exist_ok=True)
             for kind, rel in kinds.items():
-                for size, window in WINDOWS.items():
-                    for scheme in SCHEMES:
-                        label = f"{name}/{rel} ({kind}) at {window[0]}x{window[1]}, {scheme}"
-                        try:
-                            browser.load("file://" + urllib.parse.quote(os.path.join(site, rel)), window, scheme,
-                                         size == "phone")
-                            browser.evaluate(axe_source)
-                            violations = json.loads(browser.evaluate(AXE_RUN, await_promise=True))
-                            browser.screenshot(os.path.join(out, name, f"{kind}_{size}_{scheme}.png"))
-                        except devtools.DevToolsError as error:
-                            problems.add(f"{label}: {error}")
-                            continue
-                        checked += 1
-                        for v in violations:
-                            line = f"{label}: {v['impact']} {v['id']} ({v['help']}): " + "; ".join(v["nodes"])
-                            if v["impact"] in FAILING_IMPACTS:
-                                problems.add(line)
-                            else:
-                                print(line)
                 print(f"{name}: {kind} {rel}")
+                checked += check_views(browser, axe[0], os.path.join(site, rel), f"{name}/{rel} ({kind})",
+                                       os.path.join(out, name, kind), problems)
     finally:
         browser.close()
     if checked == 0:
