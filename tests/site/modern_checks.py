@@ -75,10 +75,21 @@ def png(width, height, colour):
 
 
 def media_files(gedcom):
-    """The relative FILE paths the GEDCOM file names."""
-    text = sitecheck.read_gedcom(gedcom)
-    return sorted({m.strip() for m in re.findall(r"^\s*\d+\s+FILE\s+(.+)$", text, re.M)
-                   if not m.strip().startswith("/") and ".." not in m and "://" not in m})
+    """The relative FILE paths of the GEDCOM file's media (not its header's
+    own file name)."""
+    found = set()
+    record = None
+    for line in re.split(r"\r\n|\r|\n", sitecheck.read_gedcom(gedcom)):
+        m = re.match(r"^\s*0\s+(?:@[^@]*@\s+)?(\w+)", line)
+        if m:
+            record = m.group(1)
+            continue
+        m = re.match(r"^\s*\d+\s+FILE\s+(.+)$", line)
+        if m and record != "HEAD":
+            path = m.group(1).strip()
+            if not path.startswith("/") and ".." not in path and "://" not in path:
+                found.add(path)
+    return sorted(found)
 
 
 def prepare(gedcom, workdir):
@@ -88,6 +99,8 @@ def prepare(gedcom, workdir):
     shutil.copyfile(gedcom, copy)
     for i, rel in enumerate(media_files(gedcom)):
         path = os.path.join(workdir, rel)
+        if os.path.exists(path):
+            continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(png(24, 16, ((50 * i) % 256, 120, 200)))
