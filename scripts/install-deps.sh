@@ -11,8 +11,13 @@
 # linkchecker, tidy and chromium check the sites that the tests write.
 # unicode-data holds UnicodeData.txt, against which a test checks the
 # converter's table of capital letters (and from which the table is made).
+# default-jre-headless runs the Nu Html Checker, and npm fetches it and
+# axe-core (see the end); fonts-droid-fallback draws the CJK names of the
+# modern style's screenshots.
 set -e
-packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data"
+packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data default-jre-headless fonts-droid-fallback"
+# A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
 missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
@@ -20,4 +25,15 @@ done
 if [ -n "$missing" ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+fi
+
+# The modern style's markup and accessibility checkers, from the npm
+# registry into a fixed folder that the tests look in (KFO_CHECK_TOOLS_DIR).
+# vnu-jar's install script, which would fetch a Java of its own, is not run.
+# Offline the tests fall back to tidy (markup) or skip (accessibility).
+tools=/opt/kinfolio-check-tools
+if [ ! -f "$tools/node_modules/vnu-jar/build/dist/vnu.jar" ] || [ ! -f "$tools/node_modules/axe-core/axe.min.js" ]; then
+  mkdir -p "$tools"
+  npm install --prefix "$tools" --ignore-scripts --no-audit --no-fund --silent vnu-jar@26.9.27 axe-core@4.14.1 ||
+    echo "install-deps.sh: npm could not install vnu-jar and axe-core into $tools: the modern style's markup is checked with tidy and its accessibility check is skipped"
 fi

@@ -87,4 +87,43 @@ TEST_F(ModernStyle, NamedFilesBelongToTheSiteRecord) {
   EXPECT_TRUE(box.exists("html/persons.htm"));
 }
 
+// A given name in the file's own Windows Latin-1 (o acute, the euro sign) and
+// beyond it (L with stroke, a character reference): the modern pages hold
+// UTF-8, as their meta element says; the classic pages and an own program
+// without UTF8_PAGES keep the bytes; UTF8_PAGES gives an own program UTF-8.
+TEST_F(ModernStyle, PagesAreInUtf8WhereUtf8PagesIsSet) {
+  box.write("names.ged",
+            "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Krak\xf3w\x80 /Jan/\n"
+            "0 @I2@ INDI\n1 NAME &#321;ucja /Nowak/\n0 TRLR\n");
+  box.write("own.tpl",
+            "define do_initialize { set GENERATE_MUSTRA to 0 }\n"
+            "define do_individuals i { print i.name.fullname ; }\n");
+  struct page_case {
+    std::vector<std::string> args;
+    const char* page;
+    bool utf8;
+  };
+  const page_case cases[] = {
+      {{"-D", "SITE_STYLE=modern", "names.ged"}, "html/d0000/I1.html", true},
+      {{"names.ged"}, "html/persons.htm", false},
+      {{"-D", "OUTPUT_PROGRAM=\"own.tpl\"", "-D", "INDIVIDUALS_PER_FILE=0", "names.ged"}, "html/d0000/I1.htm", false},
+      {{"-D", "OUTPUT_PROGRAM=\"own.tpl\"", "-D", "INDIVIDUALS_PER_FILE=0", "-D", "UTF8_PAGES=1", "names.ged"},
+       "html/d0000/I1.htm",
+       true},
+  };
+  for (const page_case& c : cases) {
+    std::string settings;
+    for (const std::string& arg : c.args) settings += arg + " ";
+    SCOPED_TRACE(settings);
+    ASSERT_EQ(box.run(c.args).status, 0);
+    const std::string page = box.read(c.page);
+    EXPECT_EQ(page.find("Krak\xc3\xb3w\xe2\x82\xac") != std::string::npos, c.utf8);
+    EXPECT_EQ(page.find("Krak\xf3w\x80") != std::string::npos, !c.utf8);
+  }
+  ASSERT_EQ(box.run(cases[0].args).status, 0);
+  const std::string modern = box.read("html/persons.html");
+  EXPECT_NE(modern.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(modern.find("&#321;ucja"), std::string::npos);
+}
+
 }  // namespace

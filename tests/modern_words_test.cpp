@@ -82,11 +82,11 @@ TEST_F(ModernWords, NoEnglishWordIsLeftInAnyOtherLanguage) {
 }
 
 // Accented words reach the pages as the ISO 8859-1 bytes they declare.
-TEST_F(ModernWords, AccentedWordsAreLatin1) {
+TEST_F(ModernWords, AccentedWordsAreUtf8) {
   const std::string pages = run_site({"-D", "LANGUAGE=French"});
-  EXPECT_NE(pages.find("<meta charset=\"iso-8859-1\">"), std::string::npos);
-  EXPECT_NE(pages.find(">\xC9v\xE9nements<"), std::string::npos);
-  EXPECT_NE(pages.find("22 d\xE9"
+  EXPECT_NE(pages.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(pages.find(">\xC3\x89v\xC3\xA9nements<"), std::string::npos);
+  EXPECT_NE(pages.find("22 d\xC3\xA9"
                        "cembre 2026"),
             std::string::npos);
 }
@@ -126,14 +126,14 @@ struct date_case {
 };
 
 const date_case date_cases[] = {
-    {"I1", "5. M\xE4rz 1801", "5. maaliskuuta 1801", "5 March 1801"},
+    {"I1", "5. M\xC3\xA4rz 1801", "5. maaliskuuta 1801", "5 March 1801"},
     {"I2", "um 1802", "noin 1802", "about 1802"},
     {"I3", "errechnet 1803", "laskettu 1803", "calculated 1803"},
-    {"I4", "gesch\xE4tzt 1804", "arvioitu 1804", "estimated 1804"},
-    {"I5", "vor 7. Juni 1805", "ennen 7. kes\xE4kuuta 1805", "before 7 June 1805"},
+    {"I4", "gesch\xC3\xA4tzt 1804", "arvioitu 1804", "estimated 1804"},
+    {"I5", "vor 7. Juni 1805", "ennen 7. kes\xC3\xA4kuuta 1805", "before 7 June 1805"},
     {"I6", "nach Dezember 1806", "aikaisintaan joulukuu 1806", "after December 1806"},
-    {"I7", "zwischen 1807 und 1808", "aikav\xE4lill\xE4 1807 &ndash; 1808", "between 1807 and 1808"},
-    {"I8", "von M\xE4rz 1809 bis 1. Oktober 1810", "ajalla maaliskuu 1809 &ndash; 1. lokakuuta 1810",
+    {"I7", "zwischen 1807 und 1808", "aikav\xC3\xA4lill\xC3\xA4 1807 &ndash; 1808", "between 1807 and 1808"},
+    {"I8", "von M\xC3\xA4rz 1809 bis 1. Oktober 1810", "ajalla maaliskuu 1809 &ndash; 1. lokakuuta 1810",
      "from March 1809 to 1 October 1810"},
     {"I9", "about the war", "about the war", "about the war"},
 };

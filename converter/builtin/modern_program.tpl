@@ -57,6 +57,7 @@ define do_individuals i {
 
 define do_initialize_ {
   style_settings ;
+  set UTF8_PAGES to 1
   set_words ;
 }
 
@@ -205,7 +206,7 @@ define begin_page {
   language_code ;
   print "\">" ;
   print "<head>" ;
-  print "<meta charset=\"iso-8859-1\">" ;
+  print "<meta charset=\"utf-8\">" ;
   print "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" ;
   print "<meta name=\"generator\" content=\"" VERSION "\">" ;
   print "<link rel=\"stylesheet\" href=\"" PATH_TO_ROOT "style.css\">" ;
@@ -506,7 +507,7 @@ define families i local f e c {
   if i.marriages then
     print "<h2>" FAMILIES_WORD "</h2>" ;
     for f in i.marriages do
-      print "<section class=\"family\">" ;
+      print "<div class=\"family\">" ;
       partner_of i f ;
       print "<p>" PARTNER_WORD ": " ,
       person_item PARTNER ;
@@ -527,7 +528,7 @@ define families i local f e c {
         end
         print "</ol>" ;
       end
-      print "</section>" ;
+      print "</div>" ;
     end
   end
 }
@@ -626,7 +627,7 @@ define citation_items x local c s {
       print "<a href=\"" ,
       quoted s.url ;
       print "\">" ,
-      if s.title then
+      if s.title & s.title.text then
         print_lines s.title 0 ;
       else
         print_value s.xref ;
@@ -670,9 +671,13 @@ define do_index_ i local p n x {
       index_range n ;
       print "</a>" ,
     else
-      print "<li id=\"" ,
-      quoted n.first.xref ;
-      print "\">" ,
+      if n.first.xref then
+        print "<li id=\"" ,
+        quoted n.first.xref ;
+        print "\">" ,
+      else
+        print "<li>" ,
+      end
       person_item n.first ;
     end
     print "</li>" ;
@@ -736,14 +741,20 @@ define do_sources_ s local x c r key seen {
   end_head ;
   print "<h1>" SOURCES_WORD "</h1>" ;
   for x in s do
-    print "<section id=\"" ,
-    quoted x.xref ;
-    print "\">" ;
-    print "<h2>" ,
-    if x.title then
-      print_lines x.title 0 ;
+    if x.xref then
+      print "<section id=\"" ,
+      quoted x.xref ;
+      print "\">" ;
     else
+      print "<section>" ;
+    end
+    print "<h2>" ,
+    if x.title & x.title.text then
+      print_lines x.title 0 ;
+    elseif x.xref then
       print_value x.xref ;
+    else
+      print "?" ,
     end
     print "</h2>" ;
     if x.author then
@@ -798,11 +809,11 @@ define do_notes_ n local x {
   print "<h1>" NOTES_WORD "</h1>" ;
   for x in n do
     if x.xref then
-      print "<section id=\"" ,
+      print "<div id=\"" ,
       quoted x.xref ;
       print "\">" ;
       note_block x ;
-      print "</section>" ;
+      print "</div>" ;
     end
   end
   end_page ;

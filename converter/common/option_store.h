@@ -43,6 +43,9 @@ struct option_store {
   std::optional<std::string> filename_template = std::string("%s.htm");
   case_folding case_fold_links = case_folding::none;
   std::int16_t pedigree_depth = 2;
+  // Pages in UTF-8 (the program's and the texts' Windows Latin-1 bytes as
+  // their UTF-8 sequences) rather than as the bytes themselves.
+  std::int16_t utf8_pages = 0;
 
   // Whether individual and family pages lie in numbered directories (and
   // index, source and note pages in their own directories).

@@ -254,6 +254,7 @@ constexpr converter_variable variables[] = {
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
     {"JOBS", not_created, in_range(max_jobs, &option_store::jobs)},
     {"SITE_URL", not_created, checked_by(kind::string, check_site_url)},
+    {"UTF8_PAGES", not_created, any_integer(&option_store::utf8_pages)},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "interpreter_test_support.h"
 #include "memory_pages.h"
+#include "option_store.h"
 
 namespace kfo {
 namespace {
@@ -129,6 +130,44 @@ TEST_F(TemplatePageFile, NoOpenerMeansNoDestination) {
   run.run_routine(program.tree(), "main");
   report().stop_capture();
   EXPECT_EQ(console, "");
+}
+
+// With UTF8_PAGES set, a page holds UTF-8: the program's and the texts'
+// Windows Latin-1 bytes (letters, the 0x80-0x9F punctuation, the bytes
+// that code unassigned) become their sequences, ASCII and character
+// references stay; without it the bytes themselves are written.
+TEST_F(TemplatePageFile, Utf8PagesWriteLatin1BytesAsUtf8) {
+  struct utf8_case {
+    const char* printed;
+    const char* written;
+  };
+  const utf8_case cases[] = {
+      {"plain &#321;", "plain &#321;"},
+      {"P\xe8re \xdf\xff", "P\xc3\xa8re \xc3\x9f\xc3\xbf"},
+      {"\x80 \x93x\x94 \x9f", "\xe2\x82\xac \xe2\x80\x9cx\xe2\x80\x9d \xc5\xb8"},
+      {"\x81\x8d\x9d", "\xc2\x81\xc2\x8d\xc2\x9d"},
+      {"\xa0\xa9", "\xc2\xa0\xc2\xa9"},
+      {"a long line of ASCII text before the letter \xe9", "a long line of ASCII text before the letter \xc3\xa9"},
+  };
+  for (bool utf8 : {false, true}) {
+    scoped_options saved;
+    options().utf8_pages = utf8 ? 1 : 0;
+    for (const utf8_case& c : cases) {
+      memory_pages pages;
+      interpreter run;
+      const std::string program = std::string("define main { print \"") + c.printed + "\" , }";
+      template_program parsed(program.c_str());
+      ASSERT_TRUE(parsed.parsed()) << c.printed;
+      run.set_page_opener(&pages);
+      run.set_pending_output_file("p.html");
+      std::string console;
+      report().capture(&console, nullptr);
+      run.run_routine(parsed.tree(), "main");
+      report().stop_capture();
+      run.close_output();
+      EXPECT_EQ(pages.page("p.html"), utf8 ? c.written : c.printed) << c.printed << (utf8 ? " in UTF-8" : "");
+    }
+  }
 }
 
 // A page in a directory that was never made cannot be created, in memory

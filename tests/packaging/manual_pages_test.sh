@@ -24,7 +24,7 @@ desktop-file-validate "$source_dir/doc/kinfolio.desktop" >"$work/lint" 2>&1 || f
 # "String, default \(dqTEXT\(dq" or "String, not set by default".
 awk '/^\.SS Settings checked by the converter/ {on = 1; next}
      /^\.SS/ {on = 0}
-     on && prev ~ /^\.B [A-Z_]+$/ && /^(Integer|String),/ {
+     on && prev ~ /^\.B [A-Z0-9_]+$/ && /^(Integer|String),/ {
        name = substr(prev, 4); kind = $1; sub(",", "", kind)
        default_value = "-"
        if (match($0, /default [0-9]+/)) default_value = substr($0, RSTART + 8, RLENGTH - 8)
@@ -32,9 +32,9 @@ awk '/^\.SS Settings checked by the converter/ {on = 1; next}
        print name, kind, default_value
      }
      {prev = $0}' "$source_dir/doc/kfo.1" >"$work/settings"
-# The converter checks 32 settings; each has its entry.
+# The converter checks 33 settings; each has its entry.
 count=$(wc -l <"$work/settings")
-[ "$count" -eq 32 ] || fail "$count checked settings found in kfo.1, not 32"
+[ "$count" -eq 33 ] || fail "$count checked settings found in kfo.1, not 33"
 
 cd "$work"
 {

@@ -392,7 +392,7 @@ def check_links_quickly(root, problems, users=frozenset()):
 TIDY_LINE = re.compile(r"^(?P<file>.*?):(?P<line>\d+):(?P<col>\d+): (?P<kind>Warning|Error|Info|Access|Config): (?P<text>.*)$")
 
 
-def check_markup(root, problems, persons=(), allowed=ALLOWED_TIDY_WARNINGS):
+def check_markup(root, problems, persons=(), allowed=ALLOWED_TIDY_WARNINGS, encoding="-latin1"):
     pages = [p for p in list_files(root) if is_page(p)]
     if not pages:
         problems.add(f"{root}: no pages to check")
@@ -400,7 +400,7 @@ def check_markup(root, problems, persons=(), allowed=ALLOWED_TIDY_WARNINGS):
     for start in range(0, len(pages), 200):
         chunk = pages[start:start + 200]
         proc = subprocess.run(
-            ["tidy", "-q", "-e", "-latin1", "--gnu-emacs", "yes", "--show-warnings", "yes"]
+            ["tidy", "-q", "-e", encoding, "--gnu-emacs", "yes", "--show-warnings", "yes"]
             + [to_fs(p) for p in chunk],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=to_fs(root))
         output = proc.stdout.decode("latin-1")
@@ -628,9 +628,12 @@ def main(argv):
             check_links_leave_no_site(site, problems)
         persons, living = gedcom_individuals(args.gedcom)
         if "markup" in checks:
-            # The modern style writes HTML5 that tidy takes without a warning.
+            # The modern style writes HTML5 in UTF-8 that tidy takes without a warning.
             modern = "SITE_STYLE=modern" in args.defines or 'SITE_STYLE="modern"' in args.defines
-            check_markup(site, problems, persons, allowed=[] if modern else ALLOWED_TIDY_WARNINGS)
+            if modern:
+                check_markup(site, problems, persons, allowed=[], encoding="-utf8")
+            else:
+                check_markup(site, problems, persons)
         if "workers" in checks:
             check_workers(args.kfo, args.gedcom, args.defines, workdir, problems)
         if "persons" in checks:
