@@ -3,6 +3,7 @@
 # and the further packages named as arguments.
 # clang-format checks the layout of the C++ files in the tests.
 # libzip-dev reads GEDZIP archives (and writes the tests' small ones).
+# libvips-dev measures images and makes the thumbnails of media files.
 # qt6-base-dev brings Qt 6 Widgets and Qt Test for the front end, whose
 # tests run on Qt's offscreen platform without a display; the dialogs'
 # screenshots need one installed font. mandoc and groff-base lint the manual
@@ -12,7 +13,7 @@
 # unicode-data holds UnicodeData.txt, against which a test checks the
 # converter's table of capital letters (and from which the table is made).
 set -e
-packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data"
+packages="g++ cmake make clang-format libzip-dev libvips-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data"
 missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -113,4 +113,21 @@ std::string escape_html_text(std::string_view text) {
 
 std::string escape_bars(std::string_view text) { return replace_each(text, '|', "%7C"); }
 
+std::string escape_url_path(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (is_ascii_alnum(byte) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += c;
+    } else {
+      out += '%';
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    }
+  }
+  return out;
+}
+
 }  // namespace kfo

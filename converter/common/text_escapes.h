@@ -47,4 +47,8 @@ void append_html_escaped(std::string& out, std::string_view text, std::string_vi
 // "%7C", as in a URL, so an address stays one that a browser follows.
 std::string escape_bars(std::string_view text);
 
+// A relative path for an href or src: every byte but ASCII letters, digits,
+// "-", ".", "_", "~" and "/" as %XX (a space, "#", "?", "%", a quote ...).
+std::string escape_url_path(std::string_view text);
+
 }  // namespace kfo

@@ -76,6 +76,8 @@ const program_case program_cases[] = {
      "set s to \"<b onclick=x>A</b><script>x</script>&<i>\" print s.safe_html \"|\" s.safe_html.safe_html ;",
      "<b>A</b>&amp;<i></i>|<b>A</b>&amp;<i></i>\n"},
     {"escape_bars writes each bar as %7C", "set s to \"a|b||\" print s.escape_bars \" \" s ;", "a%7Cb%7C%7C a|b||\n"},
+    {"escape_url keeps a path's letters, digits, -._~ and / and escapes every other byte",
+     "set s to \"media/My photo #1?\\\"%\xE9.jpg\" print s.escape_url ;", "media/My%20photo%20%231%3F%22%25%E9.jpg\n"},
     {"qualifier names ignore letter case", "set s to \"a b\" print s.FIRST s.First s.first s.NeXt ;", "aaab\n"},
     {"for over the words of a string", "for w in \"one two  three\" do print \"[\" w \"]\" , end print ;",
      "[one][two][three]\n"},

@@ -15,9 +15,14 @@ output_sink page_opener::create(const std::string& name) {
     report().error_file_only(format("Failed to create output file %s\n", name.c_str()));
     report().output_not_created();
   } else {
-    record_written(name);
+    written(name);
   }
   return page;
+}
+
+void page_opener::written(const std::string& name) {
+  if (collected_ != nullptr) collected_->push_back(name);
+  record_written(name);
 }
 
 }  // namespace kfo

@@ -47,6 +47,8 @@ void name_escaped(std::string& text) { text = escape_name(text); }
 
 void bars_escaped(std::string& text) { text = escape_bars(text); }
 
+void url_path_escaped(std::string& text) { text = escape_url_path(text); }
+
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
@@ -70,6 +72,8 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"ESCAPE_FILENAME", name_escaped},
     // For the fields of "|"-separated lines (mustra.txt).
     {"ESCAPE_BARS", bars_escaped},
+    // For the path of a file of the site in an href or src (media copies).
+    {"ESCAPE_URL", url_path_escaped},
 };
 
 }  // namespace
