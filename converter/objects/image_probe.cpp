@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -56,6 +57,10 @@ bool write_all(int fd, const void* bytes, std::size_t size) {
   // run says in its words that the file is no readable image.
   const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+  // The four formats are the library's own: its loadable modules (other
+  // formats through other libraries) stay unloaded, which also saves most
+  // of its start.
+  ::setenv("VIPSHOME", "/nonexistent", 1);
   if (VIPS_INIT("kfo") != 0) ::_exit(1);
   vips_concurrency_set(1);
   vips_cache_set_max(0);
