@@ -3,6 +3,7 @@
 # and the further packages named as arguments.
 # clang-format checks the layout of the C++ files in the tests.
 # libzip-dev reads GEDZIP archives (and writes the tests' small ones).
+# libvips-dev measures images and makes the thumbnails of media files.
 # qt6-base-dev brings Qt 6 Widgets and Qt Test for the front end, whose
 # tests run on Qt's offscreen platform without a display; the dialogs'
 # screenshots need one installed font. mandoc and groff-base lint the manual
@@ -15,7 +16,7 @@
 # axe-core (see the end); fonts-droid-fallback draws the CJK names of the
 # modern style's screenshots.
 set -e
-packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data default-jre-headless fonts-droid-fallback"
+packages="g++ cmake make clang-format libzip-dev libvips-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data default-jre-headless fonts-droid-fallback"
 # A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null 2>&1 || packages="$packages npm"
 missing=""

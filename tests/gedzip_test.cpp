@@ -59,6 +59,9 @@ TEST(Gedzip, MediaFilesAreExtractedIntoTheDestinationOnly) {
             "I1|/absolute.jpg|/absolute.jpg||image/jpeg\n"
             "I1|missing.jpg|||image/jpeg\n");
   EXPECT_EQ(box.read("html/media/photo one.jpg"), "JPEG bytes");
+  // Written through the page opener: announced and in the site's record.
+  EXPECT_NE(r.err.find("Creating media/photo one.jpg\n"), std::string::npos) << r.err;
+  EXPECT_NE(box.read("html/.kinfolio-files").find("media/photo one.jpg\n"), std::string::npos);
   // The warnings name each refused file once.
   EXPECT_NE(r.err.find("Output error (output template line 11): Media file '../escape.jpg' would be written "
                        "outside the destination\n"),

@@ -329,6 +329,7 @@ define stylesheet {
   print "  table.events td.what { font-weight: 600; }" ;
   print "}" ;
   chart_styles ;
+  media_styles ;
   print "@media print {" ;
   print "  header.site nav, footer.site { display: none; }" ;
   print "  body { background: #fff; color: #000; }" ;
@@ -363,6 +364,7 @@ define do_individuals_ i {
   ancestor_chart i ;
   descendant_tree i ;
   if ~i.living then
+    person_media i ;
     person_notes i ;
     person_citations i ;
   end
@@ -528,6 +530,7 @@ define families i local f e c {
         end
         print "</ol>" ;
       end
+      family_media i f ;
       print "</div>" ;
     end
   end
@@ -888,6 +891,8 @@ define set_words {
   if ~QUALITY_1_WORD then set QUALITY_1_WORD to "questionable" end
   if ~QUALITY_2_WORD then set QUALITY_2_WORD to "secondary evidence" end
   if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primary evidence" end
+  # media
+  if ~MEDIA_WORD then set MEDIA_WORD to "Media" end
   set PARTNER to 0
   set AGE_BIRTH to 0
   set FAMILY_VISIBLE to 0
@@ -1816,4 +1821,114 @@ define sitemap_index local n {
     set n to n + 1
   end
   print "</sitemapindex>" ;
+}
+
+# --- media ---
+# The media files of a person or a family, copied into the site's media
+# folder (f.copy): photos as a gallery of thumbnails (or of the image
+# itself when it is small), each linked to the full image, with the
+# width and height of what is shown so that the page does not move while
+# they load; other files (documents, sound, video) as links with their
+# title and format. Nobody presumed living shows media, nor a family of
+# which a partner is.
+
+define person_media i {
+  media_block i.objects "h2" ;
+}
+
+define family_media i f {
+  partner_of i f ;
+  if ~i.living then
+    if ~(PARTNER & PARTNER.living) then
+      media_block f.objects "h3" ;
+    end
+  end
+}
+
+define media_block objects level local o f images others {
+  set images to 0
+  set others to 0
+  for o in objects do
+    for f in o.files do
+      if f.copy then
+        if f.width then
+          set images to 1
+        else
+          set others to 1
+        end
+      end
+    end
+  end
+  if images | others then
+    print "<" level ">" MEDIA_WORD "</" level ">" ;
+  end
+  if images then
+    print "<ul class=\"gallery\">" ;
+    for o in objects do
+      for f in o.files do
+        if f.copy & f.width then
+          media_picture f ;
+        end
+      end
+    end
+    print "</ul>" ;
+  end
+  if others then
+    print "<ul class=\"media-files\">" ;
+    for o in objects do
+      for f in o.files do
+        if f.copy & ~f.width then
+          media_link f ;
+        end
+      end
+    end
+    print "</ul>" ;
+  end
+}
+
+define media_picture f {
+  print "<li><figure><a href=\"" PATH_TO_ROOT f.copy.escape_path "\">" ,
+  if f.thumbnail then
+    print "<img src=\"" PATH_TO_ROOT f.thumbnail.escape_path "\" width=\"" f.thumbwidth "\" height=\"" f.thumbheight "\"" ,
+  else
+    print "<img src=\"" PATH_TO_ROOT f.copy.escape_path "\" width=\"" f.width "\" height=\"" f.height "\"" ,
+  end
+  print " alt=\"" ,
+  if f.title then
+    quoted f.title ;
+  end
+  print "\" loading=\"lazy\"></a>" ,
+  if f.title then
+    print "<figcaption>" ,
+    print_value f.title ;
+    print "</figcaption>" ,
+  end
+  print "</figure></li>" ;
+}
+
+define media_link f {
+  print "<li><a href=\"" PATH_TO_ROOT f.copy.escape_path "\">" ,
+  if f.title then
+    print_value f.title ;
+  else
+    print_value f.file ;
+  end
+  print "</a>" ,
+  if f.form then
+    print " <span class=\"muted\">(" ,
+    print_value f.form ;
+    print ")</span>" ,
+  elseif f.mime then
+    print " <span class=\"muted\">(" ,
+    print_value f.mime ;
+    print ")</span>" ,
+  end
+  print "</li>" ;
+}
+
+define media_styles {
+  print ".gallery { list-style: none; padding: 0; display: grid; grid-template-columns: repeat(auto-fill, minmax(min(100%, 10rem), 1fr)); gap: .75rem; }" ;
+  print ".gallery figure { margin: 0; }" ;
+  print ".gallery img { display: block; max-width: 100%; height: auto; border: 1px solid var(--line); }" ;
+  print ".gallery figcaption { font-size: .85rem; color: var(--muted); margin-top: .25rem; }" ;
 }

@@ -68,6 +68,8 @@ struct option_store {
   std::optional<std::string> destination_directory;
   std::optional<std::string> error_file;
   std::optional<std::string> output_program;
+  // Where media files named by absolute paths are looked for.
+  std::optional<std::string> media_folder;
   site_style style = site_style::classic;
   std::int16_t use_local_time = 0;
 

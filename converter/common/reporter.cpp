@@ -19,6 +19,9 @@ constexpr char progress_event = 'p';
 constexpr char error_file_event = 'e';
 constexpr char page_count_event = 'c';
 constexpr char lost_output_event = 'l';
+// The start (with its key) and the end of a block told only once.
+constexpr char once_event = 'o';
+constexpr char once_end_event = 'O';
 
 void put_number(std::string& out, std::uint32_t n) {
   for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((n >> shift) & 0xFFu);
@@ -81,9 +84,33 @@ void reporter::replay(std::string_view events) {
         output_lost_ = true;
         if (events_ != nullptr) recorded(lost_output_event, {});
         break;
+      case once_event:
+        if (recorded(once_event, text)) break;
+        // A block of a key met before is skipped up to its end.
+        if (!once_keys_.emplace(text).second) {
+          while (events.size() >= 5 && events[0] != once_end_event) {
+            const std::size_t skipped = get_number(events.substr(1));
+            if (events.size() - 5 < skipped) return;
+            events.remove_prefix(5 + skipped);
+          }
+        }
+        break;
+      case once_end_event: recorded(once_end_event, {}); break;
       default: return;
     }
   }
+}
+
+void reporter::once(std::string_view key, const std::function<void()>& say) {
+  if (!once_keys_.emplace(key).second) return;
+  recorded(once_event, key);
+  say();
+  recorded(once_end_event, {});
+}
+
+void reporter::output_not_created() {
+  output_lost_ = true;
+  recorded(lost_output_event, {});
 }
 
 void reporter::end_progress_line() {

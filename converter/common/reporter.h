@@ -18,8 +18,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace kfo {
 
@@ -67,7 +69,7 @@ class reporter {
   bool output_lost() const { return output_lost_; }
   // An output file that could not be created (its caller said so): the
   // run ends with status 1, as for a file that lost output.
-  void output_not_created() { output_lost_ = true; }
+  void output_not_created();
 
   // Test seam: collect console and error-file text in strings instead
   // (as if standard error were no terminal, until set otherwise).
@@ -80,7 +82,17 @@ class reporter {
   // calls in another process, so that its console and error file read as
   // if the work had been done there.
   void record_into(std::string* events) { events_ = events; }
+  std::string* recording() const { return events_; }
   void replay(std::string_view events);
+
+  // Runs `say` (which reports) only the first time the run meets `key`.
+  // While recording, what `say` reports is recorded as a block marked with
+  // the key, and replay() drops the block when its process met the key
+  // already: work that several worker processes share (a media file that
+  // pages of two workers name) is then told once, at the first page that
+  // names it in page order, as in a run without workers. A worker skips
+  // the keys it met itself, since its pages come in page order.
+  void once(std::string_view key, const std::function<void()>& say);
 
   // What fatal() does after its message: throws fatal_end while
   // throw_on_fatal() is on, else flushes every stream and exits with 1.
@@ -111,6 +123,7 @@ class reporter {
   std::string* error_capture_ = nullptr;
   bool throw_on_fatal_ = false;
   std::string* events_ = nullptr;
+  std::unordered_set<std::string> once_keys_;
 };
 
 reporter& report();

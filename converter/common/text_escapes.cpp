@@ -122,23 +122,42 @@ bool kept_in_url(char c) {
   return std::string_view("-._~!$'()*+,;=:@/?#").find(c) != std::string_view::npos;
 }
 
+bool kept_in_path(char c) {
+  return is_ascii_alnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+void append_percent_escaped(std::string& out, char c) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  const auto byte = static_cast<unsigned char>(c);
+  out += '%';
+  out += hex[byte >> 4];
+  out += hex[byte & 0x0F];
+}
+
 }  // namespace
 
 std::string escape_url(std::string_view text) {
-  static constexpr char hex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const bool escape_made = c == '%' && i + 2 < text.size() && is_hex_digit(text[i + 1]) && is_hex_digit(text[i + 2]);
-    if (kept_in_url(c) || escape_made) {
+    if (kept_in_url(c) || escape_made)
       out += c;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    out += '%';
-    out += hex[byte >> 4];
-    out += hex[byte & 0x0F];
+    else
+      append_percent_escaped(out, c);
+  }
+  return out;
+}
+
+std::string escape_url_path(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (kept_in_path(c))
+      out += c;
+    else
+      append_percent_escaped(out, c);
   }
   return out;
 }

@@ -57,5 +57,8 @@ std::string escape_url(std::string_view text);
 // The text without blanks at either end, each run of blanks inside it
 // made one blank ("John  SMITH " becomes "John SMITH").
 std::string trim_blanks(std::string_view text);
+// A relative path for an href or src: every byte but ASCII letters, digits,
+// "-", ".", "_", "~" and "/" as %XX (a space, "#", "?", "%", a quote ...).
+std::string escape_url_path(std::string_view text);
 
 }  // namespace kfo

@@ -47,6 +47,15 @@ std::string zip_archive::name_of(std::uint64_t index) const {
   return name != nullptr ? name : "";
 }
 
+bool zip_archive::facts(std::uint64_t index, std::uint64_t& size, std::int64_t& time) const {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(as_archive(archive_), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) return false;
+  size = stat.size;
+  time = (stat.valid & ZIP_STAT_MTIME) != 0 ? static_cast<std::int64_t>(stat.mtime) : 0;
+  return true;
+}
+
 std::unique_ptr<zip_archive::entry> zip_archive::open_entry(std::uint64_t index) const {
   zip_file_t* file = zip_fopen_index(as_archive(archive_), index, 0);
   if (file == nullptr) return nullptr;

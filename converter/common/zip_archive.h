@@ -42,6 +42,9 @@ class zip_archive {
   std::optional<std::uint64_t> find(std::string_view name, bool ignore_case = false) const;
   // The name of an entry as the archive stores it.
   std::string name_of(std::uint64_t index) const;
+  // The size of an entry's bytes and its time of last change (seconds
+  // since 1970); false when the archive does not say.
+  bool facts(std::uint64_t index, std::uint64_t& size, std::int64_t& time) const;
   // nullptr when the entry cannot be opened (encrypted, unknown method).
   std::unique_ptr<entry> open_entry(std::uint64_t index) const;
 

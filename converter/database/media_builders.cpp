@@ -13,6 +13,9 @@ namespace {
 void build_media_file(builder& b, const gedcom_line& line, object_record& object) {
   auto* file = b.make<media_file>();
   file->file = b.keep(line.value);
+  file->serial = static_cast<std::int32_t>(b.db.media_files.size());
+  file->origin = b.db.input_file;
+  b.db.media_files.push_back(file);
   append_item(tag_cell(b.db.memory, object.groups, TAG_FILE, KIND_MEDIA_FILE), file);
   b.read_sub_lines([&](const gedcom_line& sub) {
     switch (sub.code) {

@@ -246,11 +246,16 @@ struct reference_structure {
 // format (a format word such as jpg, or a media type such as image/jpeg)
 // and its title. A FILE line without FORM or TITL of its own takes those
 // of its object.
+// `origin` counts the GEDCOM files of the run from 0 (a reference is
+// looked up beside the file that holds it); `serial` counts the files of
+// every object in reading order (database::media_files).
 struct media_file {
   const char* file;
   const char* form;
   const char* title;
   media_file* next;
+  std::int32_t serial;
+  std::int16_t origin;
 };
 
 // One citation of a source record, with the record whose structures hold
@@ -319,6 +324,11 @@ class database {
   // are numbered after all others once every file is read, so that keeping
   // objects changes no other structure's number.
   std::vector<std::int32_t*> object_serials;
+
+  // Every FILE of every multimedia object, in reading order, and the
+  // GEDCOM file being read (counted from 0).
+  std::vector<media_file*> media_files;
+  std::int16_t input_file = 0;
 
   xref_table xrefs;
 

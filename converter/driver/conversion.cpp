@@ -15,6 +15,7 @@
 #include "record_sorting.h"
 #include "reporter.h"
 #include "run_facts.h"
+#include "site_media.h"
 #include "template_source.h"
 #include "xref_table.h"
 
@@ -64,6 +65,16 @@ int page_workers(const page_opener& pages, bool builtin_program) {
   if (!pages.shared_with_workers()) return 1;
   if (options().jobs > 0) return options().jobs;
   return builtin_program ? available_processors() : 1;
+}
+
+// Before the destination becomes the current directory, which the media
+// folder may be named relative to; and before any worker is forked, so
+// that every page finds each media file under the same name.
+void look_up_media(const database& db) {
+  const std::optional<std::string>& folder = options().media_folder;
+  if (folder && !folder->empty() && !run_media().set_media_folder(*folder))
+    report().warn(format("Media folder '%s' not found\n", folder->c_str()));
+  run_media().prepare(db.media_files);
 }
 
 void enter_destination_directory(page_opener& pages) {
@@ -165,6 +176,7 @@ int conversion::run(run_plan& plan) {
   site_.set_number_of_individuals(db_.individual_count);
 
   run_.set_initialisation_mode(false);
+  look_up_media(db_);
   enter_destination_directory(pages);
   pages.begin_site();
 

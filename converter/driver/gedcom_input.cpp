@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -41,6 +43,7 @@ void read_gedzip(const std::string& name, line_reader& reader, database& db, con
   build_records(reader, db, assign);
   entry.reset();
   run_media().add_archive(std::move(archive));
+  run_media().add_input(db.input_file, name, true);
 }
 
 }  // namespace
@@ -73,8 +76,12 @@ gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& d
     reader.reset(source, name, assign);
     build_records(reader, db, assign);
   };
-  for (const gedcom_file& file : files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const gedcom_file& file = files[i];
+    // Media files are looked up beside the GEDCOM file that names them.
+    db.input_file = static_cast<std::int16_t>(std::min<std::size_t>(i, INT16_MAX));
     if (file.text) {
+      run_media().add_input(db.input_file, file.name, false);
       byte_source source(*file.text);
       read(source, file.name);
       continue;
@@ -83,6 +90,7 @@ gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& d
       read_gedzip(file.name, reader, db, assign);
       continue;
     }
+    run_media().add_input(db.input_file, file.name, false);
     std::FILE* stream = std::fopen(file.name.c_str(), "rb");
     if (stream == nullptr) {
       report().note(format(cannot_open_message, file.name.c_str()));

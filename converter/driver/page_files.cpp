@@ -143,6 +143,17 @@ void page_files::record_written(const std::string& name) {
   if (surveyed_ && name.find('/') == std::string::npos) present_.insert(lower_case(name));
 }
 
+bool page_files::is_current(const std::string& name, std::int64_t size, const timespec& time) const {
+  struct stat now {};
+  return ::lstat(name.c_str(), &now) == 0 && S_ISREG(now.st_mode) && (size < 0 || now.st_size == size) &&
+         now.st_mtim.tv_sec == time.tv_sec && now.st_mtim.tv_nsec == time.tv_nsec;
+}
+
+void page_files::set_time(const std::string& name, const timespec& time) {
+  const struct timespec times[2] = {{0, UTIME_OMIT}, time};
+  ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+
 output_sink page_files::open(const std::string& name) {
   replacing_ = false;
   int old = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -42,6 +42,8 @@ class page_files final : public page_opener {
   bool may_exist(const std::string& name) const override;
   void record_written(const std::string& name) override;
   bool shared_with_workers() const override { return true; }
+  bool is_current(const std::string& name, std::int64_t size, const timespec& time) const override;
+  void set_time(const std::string& name, const timespec& time) override;
 
   void begin_site() override;
   void finish_site() override;

@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,13 +86,37 @@ void lower_last_wanted(shared_claims& claims, std::int32_t page) {
   }
 }
 
+// The names of the files a page wrote or kept (its own first, then media
+// files it copied or uses), each ended by a zero byte, which no name holds.
+std::string joined_names(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) {
+    joined += name;
+    joined += '\0';
+  }
+  return joined;
+}
+
+std::vector<std::string> split_names(const std::string& joined) {
+  std::vector<std::string> names;
+  for (std::size_t start = 0; start < joined.size();) {
+    std::size_t end = joined.find('\0', start);
+    if (end == std::string::npos) end = joined.size();
+    names.push_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
 // A worker's whole life: claims pages until none is left, renders each with
 // the reporter recording, and sends each page's record to the converter.
 [[noreturn]] void work(shared_claims& claims, std::int32_t count, std::int32_t chunk, int out, interpreter& run,
-                       const page_renderer& render) {
+                       page_opener& pages, const page_renderer& render) {
   report().throw_on_fatal(true);
   const std::int32_t killing_page = page_that_kills_its_worker();
   std::string events;
+  std::vector<std::string> written;
+  pages.collect_written(&written);
   for (;;) {
     const std::int32_t start = claims.next.fetch_add(chunk);
     if (start >= count) break;
@@ -99,6 +124,7 @@ void lower_last_wanted(shared_claims& claims, std::int32_t page) {
     for (std::int32_t page = start; page < end && page <= claims.last_wanted.load(); ++page) {
       if (page + 1 == killing_page) std::raise(SIGKILL);
       events.clear();
+      written.clear();
       report().record_into(&events);
       bool fatal = false;
       try {
@@ -106,7 +132,6 @@ void lower_last_wanted(shared_claims& claims, std::int32_t page) {
       } catch (const fatal_end&) {
         fatal = true;
       }
-      const std::string created = run.open_page_name();
       if (fatal) {
         // The run ends here: the page keeps what was written, as the
         // streams that exit() flushes would.
@@ -117,6 +142,7 @@ void lower_last_wanted(shared_claims& claims, std::int32_t page) {
         run.close_output();
         report().record_into(nullptr);
       }
+      const std::string created = joined_names(written);
       if (!write_all(out, page_record(static_cast<std::uint32_t>(page), fatal, events, created))) ::_exit(1);
       if (fatal) break;
     }
@@ -207,7 +233,7 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
     if (pid == 0) {
       ::close(ends[0]);
       for (const worker& other : list) ::close(other.from);
-      work(claims, count, chunk, ends[1], run, render);
+      work(claims, count, chunk, ends[1], run, pages, render);
     }
     ::close(ends[1]);
     if (pid < 0) {
@@ -225,7 +251,8 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
   }
 
   std::map<std::int32_t, received_page> received;
-  std::int32_t next = 0;  // the next page to replay
+  std::set<std::string> kept;  // the files of the pages replayed
+  std::int32_t next = 0;       // the next page to replay
   bool fatal = false;
   std::string died;  // how the first worker that died ended
   std::vector<pollfd> open;
@@ -273,7 +300,10 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
       received_page page = std::move(received.begin()->second);
       received.erase(received.begin());
       report().replay(page.events);
-      if (!page.created.empty()) pages.record_written(page.created);
+      for (const std::string& name : split_names(page.created)) {
+        pages.record_written(name);
+        kept.insert(name);
+      }
       fatal = page.fatal;
       ++next;
     }
@@ -289,9 +319,11 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
   if (!fatal && died.empty() && next == count) return;
 
   // The run ends at page next - 1 (a fatal error) or before page next
-  // (a worker died there): no page after it stays.
+  // (a worker died there): no page after it stays, nor a file that only
+  // such pages wrote.
   for (const auto& [index, page] : received)
-    if (!page.created.empty()) std::remove(page.created.c_str());
+    for (const std::string& name : split_names(page.created))
+      if (kept.count(name) == 0) std::remove(name.c_str());
   if (fatal) report().end_fatally();
   if (died.empty()) died = "ended early";
   report().fatal(format("A worker writing the %s pages %s; the site is incomplete\n", phase, died.c_str()));

@@ -5,14 +5,14 @@
 // worker). Each claims pages in page order, a few at a time, from a counter
 // they share, writes the page files itself and sends back, for every page,
 // what the reporter was given (console and error-file text, page counts,
-// lost output), the page file it created and whether the page ended the run
-// with a fatal error.
+// lost output), the files it created or kept (the page's own, media copies)
+// and whether the page ended the run with a fatal error.
 //
 // The converter replays those records strictly in page order, so that its
 // console and error file read exactly as after a run with one worker, and
 // tells its opener every file the workers wrote. A fatal error in page k
 // ends the run after page k's record, as it would have ended there, and
-// the files of pages after k are removed. A worker that dies (a signal,
+// the files that only pages after k wrote are removed. A worker that dies (a signal,
 // exhausted memory) ends the run with a message that names the phase.
 #pragma once
 

@@ -1,4 +1,5 @@
 // Qualifiers of multimedia objects and of their files.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,45 +91,97 @@ template_value archive_path(interpreter&, const media_file& file) {
   return path ? template_value::string(std::move(*path)) : template_value::null_string();
 }
 
-// Writes the archived file into the destination; the answer is the path
-// written, relative to the destination, for a link. A file that no archive
-// holds answers null without a word (most files of most runs are such).
-template_value extracted(interpreter& run, const media_file& file) {
-  if (file.file == nullptr) return template_value::null_string();
+// The media file copied into the site, or nullopt (with a warning, told
+// once per file) when it cannot be; `extracting` for EXTRACT, which writes
+// a file of an archive under its archive name.
+std::optional<site_media::copy> site_copy(interpreter& run, const media_file& file, bool extracting) {
+  if (file.file == nullptr) return std::nullopt;
   if (run.initialisation_mode()) {
-    run.report_output_error("Media files are extracted only while pages are written", false);
-    return template_value::null_string();
+    run.report_output_error(extracting ? "Media files are extracted only while pages are written"
+                                       : "Media files are copied only while pages are written",
+                            false);
+    return std::nullopt;
   }
-  std::string path;
-  bool first = false;
-  switch (run_media().extract(file.file, path, first)) {
-    case site_media::outcome::copied: return template_value::string(std::move(path));
-    case site_media::outcome::not_archived: return template_value::null_string();
-    case site_media::outcome::refused:
-      if (first)
-        run.report_output_error(format("Media file '%s' would be written outside the destination", path.c_str()),
+  // A run that writes no site has nowhere to copy to.
+  if (run.pages() == nullptr) return std::nullopt;
+  site_media::copy copy =
+      extracting ? run_media().extract(file, *run.pages()) : run_media().copy_into_site(file, *run.pages());
+  report().once(copy.key, [&] {
+    report().replay(copy.events);
+    const char* name = extracting ? copy.site_name.c_str() : file.file;
+    switch (copy.result) {
+      case site_media::outcome::copied:
+        if (copy.image == site_media::image_state::unreadable)
+          run.report_output_error(format("Media file '%s' is not a readable image", file.file), false);
+        return;
+      case site_media::outcome::not_found:
+        // Most files of most runs are in no archive: EXTRACT says nothing.
+        if (!extracting) run.report_output_error(format("Media file '%s' not found", name), false);
+        return;
+      case site_media::outcome::refused:
+        run.report_output_error(extracting ? format("Media file '%s' would be written outside the destination", name)
+                                           : format("Media file '%s' lies outside the media folders", name),
                                 false);
-      return template_value::null_string();
-    case site_media::outcome::failed:
-      if (first) run.report_output_error(format("Failed to extract media file '%s'", path.c_str()), false);
-      return template_value::null_string();
-  }
-  return template_value::null_string();
+        return;
+      case site_media::outcome::failed:
+        run.report_output_error(extracting ? format("Failed to extract media file '%s'", name)
+                                           : format("Failed to copy media file '%s'", name),
+                                false);
+        return;
+    }
+  });
+  if (copy.result != site_media::outcome::copied) return std::nullopt;
+  return copy;
+}
+
+// Writes the archived file into the destination; the answer is the path
+// written, relative to the destination, for a link.
+template_value extracted(interpreter& run, const media_file& file) {
+  std::optional<site_media::copy> copy = site_copy(run, file, true);
+  return copy ? template_value::string(std::move(copy->site_name)) : template_value::null_string();
+}
+
+// The file copied into the site's media folder: the answer is its path
+// relative to the destination.
+template_value copied(interpreter& run, const media_file& file) {
+  std::optional<site_media::copy> copy = site_copy(run, file, false);
+  return copy ? template_value::string(std::move(copy->site_name)) : template_value::null_string();
+}
+
+// The pixel sizes of a copied image and of its thumbnail: 0 for a file
+// that is no readable image (or was not copied).
+template <std::int32_t site_media::copy::*size>
+template_value image_size(interpreter& run, const media_file& file) {
+  std::optional<site_media::copy> copy = site_copy(run, file, false);
+  if (!copy || copy->image != site_media::image_state::image) return template_value::integer(0);
+  return template_value::integer((*copy).*size);
+}
+
+template_value thumbnail(interpreter& run, const media_file& file) {
+  std::optional<site_media::copy> copy = site_copy(run, file, false);
+  if (!copy || copy->thumbnail_name.empty()) return template_value::null_string();
+  return template_value::string(std::move(copy->thumbnail_name));
 }
 
 using file_row = rows_of<media_file>;
 
 constexpr qualifier_row<media_file> file_rows[] = {
     file_row::computed("ARCHIVEPATH", archive_path),
+    file_row::computed("COPY", copied),
     file_row::computed("EXTRACT", extracted),
     file_row::computed("FILE", file_reference),
     file_row::computed("FIRST", itself<media_file, KIND_MEDIA_FILE>),
     file_row::computed("FORM", file_form),
+    file_row::computed("HEIGHT", image_size<&site_media::copy::height>),
     file_row::computed("MIME", mime_type),
     file_row::computed("NEXT", next_of<media_file, KIND_MEDIA_FILE>),
     file_row::tagcode("FILE"),
     file_row::tagname("FILE"),
+    file_row::computed("THUMBHEIGHT", image_size<&site_media::copy::thumb_height>),
+    file_row::computed("THUMBNAIL", thumbnail),
+    file_row::computed("THUMBWIDTH", image_size<&site_media::copy::thumb_width>),
     file_row::computed("TITLE", file_title),
+    file_row::computed("WIDTH", image_size<&site_media::copy::width>),
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "memory_pages.h"
 #include "zip_test_support.h"
 
 namespace kfo {
@@ -91,37 +92,42 @@ TEST_F(SiteMediaTest, FileReferencesNameArchiveEntriesAsWrittenOrDecoded) {
   EXPECT_EQ(site_media().archive_path("media/photo one.jpg"), std::nullopt);
 }
 
-TEST_F(SiteMediaTest, ExtractionWritesTheFileOnceUnderItsArchiveName) {
-  std::string path;
-  bool first = false;
-  EXPECT_EQ(media_.extract("media/photo%20one.jpg", path, first), site_media::outcome::copied);
-  EXPECT_EQ(path, "media/photo one.jpg");
-  EXPECT_TRUE(first);
-  EXPECT_EQ(read(dir_ / "site" / "media" / "photo one.jpg"), "JPEG bytes");
-  EXPECT_EQ(media_.extract("media/photo one.jpg", path, first), site_media::outcome::copied);
-  EXPECT_FALSE(first);
-  EXPECT_EQ(media_.extract("missing.jpg", path, first), site_media::outcome::not_archived);
+// A FILE line of reference `file`, the serial-th of the run.
+media_file file_named(const char* file, std::int32_t serial) {
+  media_file f{};
+  f.file = file;
+  f.serial = serial;
+  return f;
 }
 
-TEST_F(SiteMediaTest, NamesThatLeaveTheDestinationAreRefused) {
+TEST_F(SiteMediaTest, ExtractionWritesTheFileThroughTheOpenerUnderItsArchiveName) {
+  memory_pages pages;
+  const media_file escaped = file_named("media/photo%20one.jpg", 0);
+  const media_file plain = file_named("media/photo one.jpg", 1);
+  const media_file missing = file_named("missing.jpg", 2);
+  media_.prepare({});
+  site_media::copy first = media_.extract(escaped, pages);
+  EXPECT_EQ(first.result, site_media::outcome::copied);
+  EXPECT_EQ(first.site_name, "media/photo one.jpg");
+  EXPECT_EQ(pages.page("media/photo one.jpg"), "JPEG bytes");
+  // Both references name one entry: one key, told once.
+  site_media::copy again = media_.extract(plain, pages);
+  EXPECT_EQ(again.key, first.key);
+  EXPECT_EQ(again.events, first.events);
+  EXPECT_EQ(media_.extract(missing, pages).result, site_media::outcome::not_found);
+}
+
+TEST_F(SiteMediaTest, ArchiveNamesThatLeaveTheDestinationAreRefused) {
+  memory_pages pages;
+  std::int32_t serial = 0;
   for (const char* reference : {"../outside.jpg", "/absolute.jpg"}) {
     SCOPED_TRACE(reference);
-    std::string path;
-    bool first = false;
-    EXPECT_EQ(media_.extract(reference, path, first), site_media::outcome::refused);
-    EXPECT_EQ(path, reference);
-    EXPECT_TRUE(first);
+    const media_file file = file_named(reference, serial++);
+    site_media::copy copy = media_.extract(file, pages);
+    EXPECT_EQ(copy.result, site_media::outcome::refused);
+    EXPECT_EQ(copy.site_name, reference);
   }
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "outside.jpg"));
-  EXPECT_FALSE(std::filesystem::exists("/absolute.jpg"));
-  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "site"));
-}
-
-TEST_F(SiteMediaTest, AFileThatCannotBeWrittenFails) {
-  std::filesystem::create_directories(dir_ / "site" / "media" / "photo one.jpg");
-  std::string path;
-  bool first = false;
-  EXPECT_EQ(media_.extract("media/photo one.jpg", path, first), site_media::outcome::failed);
+  EXPECT_TRUE(pages.site().empty());
 }
 
 }  // namespace

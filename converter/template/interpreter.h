@@ -118,6 +118,7 @@ class interpreter {
   // nowhere to go. `pages` must outlive its use, and this interpreter's
   // last page too (close_output).
   void set_page_opener(page_opener* pages) { pages_ = pages; }
+  page_opener* pages() const { return pages_; }
 
   // --- Run state set by the driver ---------------------------------------
   // The page file the next routine's first output creates; "" for none.

@@ -83,6 +83,8 @@ const program_case program_cases[] = {
      "set s to \"  John  SMITH \" set t to \"A\" set u to \"   \" print \"[\" s.trim_blanks \"][\" t.trim_blanks "
      "\"][\" u.trim_blanks \"]\" ;",
      "[John SMITH][A][]\n"},
+    {"escape_path keeps a path's letters, digits, -._~ and / and escapes every other byte",
+     "set s to \"media/My photo #1?\\\"%\xE9.jpg\" print s.escape_path ;", "media/My%20photo%20%231%3F%22%25%E9.jpg\n"},
     {"qualifier names ignore letter case", "set s to \"a b\" print s.FIRST s.First s.first s.NeXt ;", "aaab\n"},
     {"for over the words of a string", "for w in \"one two  three\" do print \"[\" w \"]\" , end print ;",
      "[one][two][three]\n"},

@@ -6,7 +6,10 @@
 // between a directory and its files.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "output_sink.h"
 
@@ -19,7 +22,10 @@ class page_opener {
   // Says "Creating <name>" and creates the page (an existing page of that
   // name is replaced). When it cannot be created, says so on the console
   // and in the error file and returns no destination.
-  output_sink create(const std::string& name);
+  // A page the program prints is written in UTF-8 when UTF8_PAGES is set; a
+  // copied file (an image, a script taken as it is) keeps its bytes.
+  enum class content { printed, copied };
+  output_sink create(const std::string& name, content bytes = content::printed);
   // Closes a page that create() returned. A page that lost output is
   // reported and makes the run end with status 1.
   virtual void close(const output_sink& page, const std::string& name) = 0;
@@ -53,9 +59,29 @@ class page_opener {
   // Notes a file that the run wrote, in this process or in a worker.
   virtual void record_written(const std::string& name) { (void)name; }
 
+  // A file of the site that this process wrote or kept: recorded, and
+  // added to the list that collect_written() set, if any (a worker sends
+  // the names of each page's files to the converter).
+  void written(const std::string& name);
+  void collect_written(std::vector<std::string>* names) { collected_ = names; }
+
+  // Files copied into the site (media) carry the time of last change of
+  // the file they copy. is_current() says whether the site holds a plain
+  // file of that name with that time and, unless `size` is negative, that
+  // size: a copy made by an earlier run from the same file, which need not
+  // be written again. set_time() gives a file just written that time.
+  virtual bool is_current(const std::string& name, std::int64_t size, const timespec& time) const {
+    (void)name, (void)size, (void)time;
+    return false;
+  }
+  virtual void set_time(const std::string& name, const timespec& time) { (void)name, (void)time; }
+
  protected:
   // The page, or no destination when it cannot be created.
   virtual output_sink open(const std::string& name) = 0;
+
+ private:
+  std::vector<std::string>* collected_ = nullptr;
 };
 
 }  // namespace kfo

@@ -54,6 +54,7 @@ void blanks_trimmed(std::string& text) { text = trim_blanks(text); }
 bool has_stray_blank(std::string_view text) {
   return !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string_view::npos);
 }
+void url_path_escaped(std::string& text) { text = escape_url_path(text); }
 
 struct string_qualifier_row {
   std::string_view name;
@@ -82,6 +83,8 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"ESCAPE_URL", url_escaped},
     // For names: FULLNAME keeps a blank where each slash stood.
     {"TRIM_BLANKS", blanks_trimmed, has_stray_blank},
+    // For the path of a file of the site in an href or src (media copies).
+    {"ESCAPE_PATH", url_path_escaped},
 };
 
 }  // namespace

@@ -179,10 +179,12 @@ def is_local(href):
 
 def resolve(page, href):
     """(target page relative to the site root, fragment) of a local link;
-    the target is None when the link leaves the site."""
+    the target is None when the link leaves the site. %XX escapes are
+    decoded, as a browser and linkchecker decode them."""
     path, _, fragment = href.partition("#")
     if not path:
         return page, fragment
+    path = urllib.parse.unquote_to_bytes(path).decode("latin-1")
     joined = posixpath.normpath(posixpath.join(posixpath.dirname(page), path))
     if joined.startswith("../") or joined == ".." or joined.startswith("/"):
         return None, fragment
