@@ -11,8 +11,9 @@
 # linkchecker, tidy and chromium check the sites that the tests write.
 # unicode-data holds UnicodeData.txt, against which a test checks the
 # converter's table of capital letters (and from which the table is made).
+# nodejs runs the test of the search script's folding of names.
 set -e
-packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data"
+packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data nodejs"
 missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
