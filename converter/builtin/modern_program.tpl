@@ -970,11 +970,11 @@ define search_styles {
   print "form.search input { font: inherit; padding: .2rem .4rem; border: 1px solid var(--line); border-radius: 4px; background: var(--bg); color: var(--fg); min-width: 12rem; }" ;
   print "form.search button { font: inherit; padding: .2rem .6rem; border: 1px solid var(--line); border-radius: 4px; background: var(--panel); color: var(--fg); }" ;
   print ".hidden { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }" ;
-  print "ul.search-results { position: absolute; top: 100%; left: 0; z-index: 10; list-style: none; margin: .2rem 0 0; padding: 0; min-width: 100%; width: max-content; max-width: min(40rem, 90vw); max-height: 60vh; overflow-y: auto; background: var(--bg); border: 1px solid var(--line); border-radius: 4px; box-shadow: 0 2px 8px rgba(0,0,0,.2); }" ;
+  print "ul.search-results { position: absolute; top: 100%; right: 0; z-index: 10; list-style: none; margin: .2rem 0 0; padding: 0; min-width: 100%; width: max-content; max-width: min(40rem, 90vw); max-height: 60vh; overflow-y: auto; background: var(--bg); border: 1px solid var(--line); border-radius: 4px; box-shadow: 0 2px 8px rgba(0,0,0,.2); }" ;
   print "ul.search-results li { padding: .3rem .5rem; cursor: pointer; }" ;
   print "ul.search-results li[aria-selected=\"true\"], ul.search-results li:hover { background: var(--accent); color: var(--bg); }" ;
   print "ul.search-results li[aria-selected=\"true\"] .life, ul.search-results li:hover .life { color: inherit; }" ;
-  print ".search-status { position: absolute; top: 100%; left: 0; margin: .2rem 0 0; font-size: .85rem; color: var(--muted); }" ;
+  print ".search-status { position: absolute; top: 100%; right: 0; margin: .2rem 0 0; font-size: .85rem; color: var(--muted); }" ;
   print ".search-status:empty { display: none; }" ;
   print "@media print { form.search { display: none; } }" ;
 }

@@ -210,7 +210,13 @@
     }
 
     input.addEventListener("input", run);
-    input.addEventListener("focus", function () { load("manifest.js", function () {}); });
+    input.addEventListener("focus", function () {
+      load("manifest.js", function () {});
+      if (rows.length > 0) {
+        list.hidden = false;
+        input.setAttribute("aria-expanded", "true");
+      }
+    });
     input.addEventListener("keydown", function (event) {
       var count = rows.length;
       if (event.key === "ArrowDown" && count > 0) {
@@ -221,7 +227,7 @@
       } else if (event.key === "ArrowUp" && count > 0) {
         event.preventDefault();
         choose(active <= 0 ? count - 1 : active - 1);
-      } else if (event.key === "Enter" && count > 0) {
+      } else if (event.key === "Enter" && count > 0 && !list.hidden) {
         event.preventDefault();
         open(rows[active >= 0 ? active : 0]);
       } else if (event.key === "Escape") {

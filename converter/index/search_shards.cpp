@@ -1,6 +1,7 @@
 #include "search_shards.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kfo {
 
@@ -126,11 +127,30 @@ search_plan plan_search_shards(const std::vector<search_entry>& entries, std::ui
   return shard_planner(entries, limit).plan();
 }
 
+// Names repeat: the keys of a million persons are a few thousand words.
+// Those are sorted, and the entries placed by the rank of their key in one
+// stable pass.
 void sort_search_entries(std::vector<search_entry>& entries) {
-  std::sort(entries.begin(), entries.end(), [](const search_entry& a, const search_entry& b) {
-    if (a.key != b.key) return a.key < b.key;
-    return a.item < b.item;
-  });
+  std::unordered_map<std::string_view, std::uint32_t> ids;
+  std::vector<std::string_view> keys;
+  std::vector<std::uint32_t> id_of(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto [found, added] = ids.try_emplace(entries[i].key, static_cast<std::uint32_t>(keys.size()));
+    if (added) keys.push_back(entries[i].key);
+    id_of[i] = found->second;
+  }
+  std::vector<std::uint32_t> order(keys.size());
+  for (std::uint32_t id = 0; id < order.size(); ++id) order[id] = id;
+  std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+  // starts[rank]: where the entries of the key of that rank begin.
+  std::vector<std::uint32_t> rank(keys.size());
+  for (std::uint32_t r = 0; r < order.size(); ++r) rank[order[r]] = r;
+  std::vector<std::size_t> starts(keys.size() + 1, 0);
+  for (std::uint32_t id : id_of) ++starts[rank[id] + 1];
+  for (std::size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
+  std::vector<search_entry> sorted(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) sorted[starts[rank[id_of[i]]]++] = entries[i];
+  entries = std::move(sorted);
 }
 
 }  // namespace kfo

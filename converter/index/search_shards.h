@@ -46,8 +46,9 @@ struct search_plan {
 // add up to more than `limit` unless a single entry does.
 search_plan plan_search_shards(const std::vector<search_entry>& entries, std::uint64_t limit);
 
-// Sorts entries by key, then by item: the shards of equal entries are the
-// same from one run to the next.
+// Sorts entries by key, keeping the order in which entries of one key
+// came (a feeder that adds them in item order gets them by key, then
+// item): the same entries make the same shards from one run to the next.
 void sort_search_entries(std::vector<search_entry>& entries);
 
 }  // namespace kfo
