@@ -37,6 +37,24 @@ QUERIES = [
      "d0000/I4.html", ["M\u00fcller"]),
 ]
 
+# A site whose index is too large for one query: every surname begins
+# with "n", so that the letter alone covers several shards.
+MANY_SURNAMES = ["Nowak", "Nowicki", "Nielsen", "Novak", "Nagy", "N\u00f8rgaard", "Nystr\u00f6m", "Neumann"]
+MANY_GIVEN = ["Anna", "Ewa", "Jan", "Piotr", "Karin", "Lars", "Maria", "Tomas", "Ida", "Olof"]
+MANY_PERSONS = 20000
+MAX_BYTES = 1000000
+
+
+def many_persons_gedcom(path):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("0 HEAD\n1 CHAR UTF-8\n")
+        for i in range(1, MANY_PERSONS + 1):
+            given = MANY_GIVEN[i % len(MANY_GIVEN)]
+            surname = MANY_SURNAMES[i % len(MANY_SURNAMES)]
+            f.write(f"0 @I{i}@ INDI\n1 NAME {given} /{surname}/\n1 BIRT\n2 DATE {1700 + i % 200}\n")
+        f.write("0 TRLR\n")
+
+
 OFFERS = ("Array.from(document.querySelectorAll('[role=listbox] [role=option]'))"
           ".map(o => o.textContent).join('\\n')")
 
@@ -103,6 +121,48 @@ def check_search_page(browser, base):
     return problems
 
 
+def check_large_index(browser, base, site):
+    """A letter that covers several shards loads at most MAX_BYTES of them and
+    says that more persons match; a longer prefix finds its own shard."""
+    problems = []
+    shard_files = sorted(n for n in os.listdir(os.path.join(site, "search")) if n.startswith("s") and n[1].isdigit())
+    if len(shard_files) < 3:
+        return [f"{len(shard_files)} shards for {MANY_PERSONS} persons: the index was not split"]
+    browser.navigate(base + "index.html")
+    browser.wait_for("document.querySelector('input[role=combobox]')")
+    browser.evaluate("document.querySelector('input[data-kfo-search]').focus()")
+    browser.type_text("n")
+    status = browser.wait_for("document.querySelector('.search-status').textContent")
+    loaded = browser.evaluate("Array.from(document.querySelectorAll('script[src]')).map(s => s.src)"
+                              ".filter(s => /\\/search\\/s[0-9]+\\.js$/.test(s)).map(s => s.replace(/.*\\//, ''))") or []
+    size = sum(os.path.getsize(os.path.join(site, "search", name)) for name in loaded)
+    if not loaded:
+        problems.append("typing 'n' loaded no shard")
+    if size > MAX_BYTES:
+        problems.append(f"typing 'n' loaded {size} bytes of shards ({loaded})")
+    if "More persons match" not in (status or ""):
+        problems.append(f"typing 'n' does not say that more persons match: {status!r}")
+    count = browser.evaluate("document.querySelectorAll('[role=option]').length")
+    if count != 50:
+        problems.append(f"typing 'n' offers {count} persons, not 50")
+    browser.type_text("orga")
+    offers = browser.wait_for(f"(() => {{ const t = {OFFERS}; return t.includes('N\u00f8rgaard') ? t : ''; }})()")
+    if not offers or any(name in offers for name in ("Nowak", "Nielsen")):
+        problems.append(f"typing 'norga' offers {browser.evaluate(OFFERS)!r}")
+    return problems
+
+
+def check_large_site(site, base, work):
+    profile = tempfile.mkdtemp(prefix="profile-", dir=work)
+    browser = devtools.Browser(browser_check.chromium_command(profile))
+    try:
+        return check_large_index(browser, base, site)
+    except devtools.DevToolsError as error:
+        return [f"the browser failed: {error}"]
+    finally:
+        browser.close()
+
+
 def check_site(site, base, work):
     profile = tempfile.mkdtemp(prefix="profile-", dir=work)
     browser = devtools.Browser(browser_check.chromium_command(profile))
@@ -140,6 +200,13 @@ def main(argv):
         finally:
             server.shutdown()
             server.server_close()
+    gedcom = os.path.join(work, "many.ged")
+    many_persons_gedcom(gedcom)
+    os.makedirs(os.path.join(work, "large"))
+    large = sitecheck.convert(args.kfo, gedcom, ["SITE_STYLE=modern"], os.path.join(work, "large"), problems)
+    if large is not None:
+        for problem in check_large_site(large, "file://" + large + "/", work):
+            problems.add(f"{MANY_PERSONS} persons: {problem}")
     for line in problems.lines:
         print(line)
     if problems:
