@@ -114,11 +114,22 @@ const char* nickname_of(const name_structure& name) {
   return cell->first_item<const attribute_structure>()->text;
 }
 
-// The bytes of a row in its shard: "[", the key, ",", the body, "],\n".
+// The bytes of a row in its shard: "[", the key as append_js_key writes
+// it, ",", the body, "],\n".
 std::uint32_t row_size(std::string_view key, const std::string& body) {
-  std::string literal;
-  append_js_key(literal, key);
-  return static_cast<std::uint32_t>(literal.size() + body.size() + 5);
+  std::size_t literal = 2;
+  for (std::size_t i = 0; i < key.size();) {
+    const auto lead = static_cast<unsigned char>(key[i]);
+    if (lead < 0x80) {
+      literal += lead >= 0x20 && lead < 0x7F && lead != '"' && lead != '\\' && lead != '<' ? 1 : 6;
+      i += 1;
+    } else {
+      const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      literal += length == 4 ? 12 : 6;
+      i += length;
+    }
+  }
+  return static_cast<std::uint32_t>(literal + body.size() + 5);
 }
 
 class row_collector {
