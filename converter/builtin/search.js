@@ -22,8 +22,11 @@
     "'": "", "\u2019": "", "\u02bc": ""
   };
   var MAX_RESULTS = 50;
-  // What one query may load, the manifest aside.
-  var MAX_BYTES = 1000000;
+  // The shards one query may load: with the manifest, 1 MB at most. A
+  // shard's size in the manifest is that of its rows; its file has a few
+  // bytes more around them.
+  var MAX_BYTES = 960000;
+  var SHARD_WRAPPING = 32;
   // Keys are cut to this many characters.
   var KEY_CHARACTERS = 32;
 
@@ -88,9 +91,10 @@
       if (!parts[j][0].startsWith(key)) continue;
       parts[j][2].forEach(function (n) {
         if (more || files.indexOf(n) >= 0) return;
-        if (files.length > 0 && bytes + manifest.sizes[n] > MAX_BYTES) { more = true; return; }
+        var size = manifest.sizes[n] + SHARD_WRAPPING;
+        if (files.length > 0 && bytes + size > MAX_BYTES) { more = true; return; }
         files.push(n);
-        bytes += manifest.sizes[n];
+        bytes += size;
       });
     }
     return { files: files, more: more };

@@ -26,7 +26,9 @@
 
 namespace kfo {
 
-inline constexpr std::uint64_t search_shard_limit = 1000000;
+// A shard's file at most: a query reads up to this much of them, and with
+// the manifest no more than 1 MB.
+inline constexpr std::uint64_t search_shard_limit = 960000;
 
 // The rows of the index: entries whose items are bodies (a row without
 // its key and brackets), keys and bodies owned here.

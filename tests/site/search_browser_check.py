@@ -42,7 +42,7 @@ QUERIES = [
 MANY_SURNAMES = ["Nowak", "Nowicki", "Nielsen", "Novak", "Nagy", "N\u00f8rgaard", "Nystr\u00f6m", "Neumann"]
 MANY_GIVEN = ["Anna", "Ewa", "Jan", "Piotr", "Karin", "Lars", "Maria", "Tomas", "Ida", "Olof"]
 MANY_PERSONS = 20000
-MAX_BYTES = 1000000
+MAX_BYTES = 1000000  # with the manifest
 
 
 def many_persons_gedcom(path):
@@ -135,11 +135,11 @@ def check_large_index(browser, base, site):
     status = browser.wait_for("document.querySelector('.search-status').textContent")
     loaded = browser.evaluate("Array.from(document.querySelectorAll('script[src]')).map(s => s.src)"
                               ".filter(s => /\\/search\\/s[0-9]+\\.js$/.test(s)).map(s => s.replace(/.*\\//, ''))") or []
-    size = sum(os.path.getsize(os.path.join(site, "search", name)) for name in loaded)
+    size = sum(os.path.getsize(os.path.join(site, "search", name)) for name in loaded + ["manifest.js"])
     if not loaded:
         problems.append("typing 'n' loaded no shard")
     if size > MAX_BYTES:
-        problems.append(f"typing 'n' loaded {size} bytes of shards ({loaded})")
+        problems.append(f"typing 'n' loaded {size} bytes of the index ({loaded} and the manifest)")
     if "More persons match" not in (status or ""):
         problems.append(f"typing 'n' does not say that more persons match: {status!r}")
     count = browser.evaluate("document.querySelectorAll('[role=option]').length")
