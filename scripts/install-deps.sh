@@ -19,6 +19,8 @@ set -e
 packages="g++ cmake make clang-format libzip-dev libvips-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data default-jre-headless fonts-droid-fallback"
 # A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null 2>&1 || packages="$packages npm"
+# nodejs runs the test of the search script's folding of names.
+command -v node >/dev/null 2>&1 || packages="$packages nodejs"
 missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -231,6 +231,7 @@ define end_head {
   end
   print "<li><a href=\"" PATH_TO_ROOT "sources.html\">" SOURCES_WORD "</a></li>" ;
   print "</ul></nav>" ;
+  search_box ;
   print "</header>" ;
   print "<main>" ;
 }
@@ -251,6 +252,7 @@ define do_files_ {
   output_file "index.html" ;
   home_page ;
   sitemap ;
+  search_files ;
 }
 
 define home_page {
@@ -336,6 +338,7 @@ define stylesheet {
   print "  a { color: #000; text-decoration: none; }" ;
   print "  main { max-width: none; padding: 0; }" ;
   print "}" ;
+  search_styles ;
 }
 
 # ----------------------------------------------------------------------------
@@ -893,6 +896,14 @@ define set_words {
   if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primary evidence" end
   # media
   if ~MEDIA_WORD then set MEDIA_WORD to "Media" end
+  # search
+  if ~SEARCH_WORD then set SEARCH_WORD to "Search" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Name" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "No person found." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "More persons match: type more letters." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "The search index could not be read." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Type the beginning of a given name, a surname or a nickname; letter case and accents do not matter. Choose a person with the arrow keys and open the page with Enter." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Searching needs JavaScript, which is off in this browser. Every person can be found in the indexes:" end
   set PARTNER to 0
   set AGE_BIRTH to 0
   set FAMILY_VISIBLE to 0
@@ -1931,4 +1942,68 @@ define media_styles {
   print ".gallery figure { margin: 0; }" ;
   print ".gallery img { display: block; max-width: 100%; height: auto; border: 1px solid var(--line); }" ;
   print ".gallery figcaption { font-size: .85rem; color: var(--muted); margin-top: .25rem; }" ;
+}
+
+# --- search ---
+# A search box on every page: search_index writes the index of the persons
+# shown (never those presumed living) into search/, with the script that
+# reads it; the box's form leads to search.html, which explains the search
+# and links to the indexes for a browser without scripts.
+
+define search_files {
+  if NUMBER_OF_INDIVIDUALS then
+    search_index "search" ;
+    output_file "search.html" ;
+    search_page ;
+  end
+}
+
+# The field that search/search.js turns into a combobox: id names it on
+# the page, page is 1 on the search page (which searches its ?q= at once).
+define search_field id page {
+  print "<form class=\"search\" role=\"search\" action=\"" PATH_TO_ROOT "search.html\" method=\"get\">" ;
+  print "<label class=\"hidden\" for=\"" id "\">" SEARCH_WORD "</label>" ;
+  print "<input type=\"search\" id=\"" id "\" name=\"q\" placeholder=\"" SEARCH_HINT_WORD "\" data-kfo-search" ,
+  if page then
+    print " data-search-page autofocus" ,
+  end
+  print " data-none=\"" SEARCH_NONE_WORD "\" data-more=\"" SEARCH_MORE_WORD "\" data-failed=\"" SEARCH_FAILED_WORD "\">" ;
+  print "<button type=\"submit\">" SEARCH_WORD "</button>" ;
+  print "</form>" ;
+}
+
+define search_box {
+  if NUMBER_OF_INDIVIDUALS then
+    search_field "search-q" 0 ;
+    print "<script src=\"" PATH_TO_ROOT "search/search.js\" defer></script>" ;
+  end
+}
+
+define search_page {
+  begin_page ;
+  print SEARCH_WORD ,
+  end_head ;
+  print "<h1>" SEARCH_WORD "</h1>" ;
+  print "<p>" SEARCH_HELP_WORD "</p>" ;
+  search_field "search-page-q" 1 ;
+  print "<noscript><p>" SEARCH_NO_SCRIPT_WORD "</p></noscript>" ;
+  print "<ul class=\"links\">" ;
+  print "<li><a href=\"" PERSONS_URL "\">" INDEX_OF_PERSONS_WORD "</a></li>" ;
+  print "<li><a href=\"" SURNAMES_URL "\">" INDEX_OF_SURNAMES_WORD "</a></li>" ;
+  print "</ul>" ;
+  end_page ;
+}
+
+define search_styles {
+  print "form.search { position: relative; display: flex; gap: .25rem; margin-left: auto; }" ;
+  print "form.search input { font: inherit; padding: .2rem .4rem; border: 1px solid var(--line); border-radius: 4px; background: var(--bg); color: var(--fg); min-width: 12rem; }" ;
+  print "form.search button { font: inherit; padding: .2rem .6rem; border: 1px solid var(--line); border-radius: 4px; background: var(--panel); color: var(--fg); }" ;
+  print ".hidden { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }" ;
+  print "ul.search-results { position: absolute; top: 100%; right: 0; z-index: 10; list-style: none; margin: .2rem 0 0; padding: 0; min-width: 100%; width: max-content; max-width: min(40rem, 90vw); max-height: 60vh; overflow-y: auto; background: var(--bg); border: 1px solid var(--line); border-radius: 4px; box-shadow: 0 2px 8px rgba(0,0,0,.2); }" ;
+  print "ul.search-results li { padding: .3rem .5rem; cursor: pointer; }" ;
+  print "ul.search-results li[aria-selected=\"true\"], ul.search-results li:hover { background: var(--accent); color: var(--bg); }" ;
+  print "ul.search-results li[aria-selected=\"true\"] .life, ul.search-results li:hover .life { color: inherit; }" ;
+  print ".search-status { position: absolute; top: 100%; right: 0; margin: .2rem 0 0; font-size: .85rem; color: var(--muted); }" ;
+  print ".search-status:empty { display: none; }" ;
+  print "@media print { form.search { display: none; } }" ;
 }

@@ -15,6 +15,7 @@
 #include "record_sorting.h"
 #include "reporter.h"
 #include "run_facts.h"
+#include "search_index.h"
 #include "site_media.h"
 #include "template_source.h"
 #include "xref_table.h"
@@ -89,6 +90,11 @@ conversion::conversion(database& db) : db_(db) {
   install_object_model(run_);
   run_.set_site_hooks(&site_);
   install_option_variables(run_);
+  // The persons are in index order while do_files runs.
+  run_.set_search_index_writer([this](page_opener& pages, const std::string& directory) {
+    report().note("Generating search index\n");
+    write_search_index(db_.individuals.first, site_, pages, directory);
+  });
 }
 
 void conversion::publish_counts() {

@@ -112,6 +112,13 @@ bool site_links::push_computed_name(interpreter& run, std::string_view name) {
   return false;
 }
 
+std::string site_links::top_link(const individual_record* person) const {
+  const site_layout layout = site_layout::current(number_of_individuals_);
+  std::string url = link_to("", individual_page(layout, person, place_of(layout, person)));
+  fold_case(url, options().case_fold_links);
+  return url;
+}
+
 int site_links::pedigree_depth() const { return options().pedigree_depth; }
 
 }  // namespace kfo

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "interpreter.h"
+#include "records.h"
 #include "value.h"
 
 namespace kfo {
@@ -41,6 +43,9 @@ class site_links final : public site_hooks {
   bool push_computed_name(interpreter& run, std::string_view name) override;
   // PEDIGREE_DEPTH.
   int pedigree_depth() const override;
+  // The link to a person's page from the top directory, as make_url
+  // makes it there.
+  std::string top_link(const individual_record* person) const;
 
  private:
   std::int32_t number_of_individuals_;

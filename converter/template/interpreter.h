@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,10 @@ class site_hooks {
 // `depth` generations into run.destination().
 using pedigree_writer = void (*)(interpreter& run, const void* individual, int depth);
 
+// Writes the files of the site's search index into `directory` (a plain
+// relative path) through `pages`.
+using search_index_writer = std::function<void(page_opener& pages, const std::string& directory)>;
+
 // The fields of a cross_reference link that the language needs.
 struct link_view {
   const void* target = nullptr;
@@ -114,6 +119,8 @@ class interpreter {
   // outlive its use.
   void set_site_hooks(site_hooks* site) { site_ = site; }
   void set_pedigree_writer(pedigree_writer writer) { pedigree_writer_ = writer; }
+  // Without a writer, search_index writes nothing.
+  void set_search_index_writer(search_index_writer writer) { search_index_writer_ = std::move(writer); }
   // Where pending pages are created; without an opener a pending page has
   // nowhere to go. `pages` must outlive its use, and this interpreter's
   // last page too (close_output).
@@ -233,6 +240,7 @@ class interpreter {
   void execute_include(const include_statement& include, std::size_t frame);
   void execute_pedigree(const call_statement& call, std::size_t frame);
   void execute_output_file(const call_statement& call, std::size_t frame);
+  void execute_search_index(const call_statement& call, std::size_t frame);
   // assign pops the value; store is given it.
   void assign(resolved_name& resolved, std::string_view name, std::size_t frame) {
     store(resolved, name, frame, pop());
@@ -388,6 +396,7 @@ class interpreter {
   option_watch option_watch_ = nullptr;
   site_hooks* site_ = nullptr;
   pedigree_writer pedigree_writer_ = nullptr;
+  search_index_writer search_index_writer_;
 
   std::int16_t current_line_ = 0;
   bool initialisation_mode_ = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "interpreter_test_support.h"
 #include "memory_pages.h"
@@ -336,6 +337,49 @@ TEST_F(TemplatePageFile, OutputFileOfTheProgramTakesPrecedence) {
   interpreter run;
   run_result result = run_program(run, "define main { output_file 5 ; }\ndefine output_file x { print \"own \" x ; }");
   EXPECT_EQ(result.output, "own 5\n");
+}
+
+// search_index closes the page being written, makes the directory named
+// and hands it, with the opener, to the writer that the driver installed.
+TEST_F(TemplatePageFile, SearchIndexHandsItsDirectoryToTheWriter) {
+  interpreter run;
+  std::vector<std::string> asked;
+  run.set_search_index_writer([&](page_opener& pages, const std::string& directory) {
+    EXPECT_EQ(&pages, &pages_);
+    EXPECT_EQ(pages_.page("page.htm"), "page\n");  // closed before
+    asked.push_back(directory);
+  });
+  run_page(run, "define main { print \"page\" ; search_index \"site/search\" ; search_index \"s\" ; }", "page.htm");
+  EXPECT_EQ(asked, (std::vector<std::string>{"site/search", "s"}));
+  EXPECT_EQ(pages_.page("site/"), "");
+  EXPECT_EQ(pages_.page("site/search/"), "");
+  EXPECT_EQ(pages_.page("s/"), "");
+}
+
+TEST_F(TemplatePageFile, SearchIndexRefusesWhatOutputFileRefuses) {
+  const refused_output_file refused[] = {
+      {"\"../up\"", "Output file name '../up' would lead outside the destination"},
+      {"\"/tmp/x\"", "Output file name '/tmp/x' would lead outside the destination"},
+      {"\"\"", "Output file name '' would lead outside the destination"},
+      {"5", "search_index called with argument not a string"},
+  };
+  for (const refused_output_file& c : refused) {
+    SCOPED_TRACE(c.argument);
+    auto run = [&] {
+      interpreter interp;
+      interp.set_page_opener(&pages_);
+      testing_support::run_to_the_end(interp, std::string("define main {\n search_index ") + c.argument + " ;\n}");
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), ::testing::Eq(output_error(2, c.message)));
+  }
+  auto early = [&] {
+    interpreter interp;
+    interp.set_initialisation_mode(true);
+    interp.set_page_opener(&pages_);
+    testing_support::run_to_the_end(interp, "define main {\n search_index \"search\" ;\n}");
+  };
+  EXPECT_EXIT(early(), ::testing::ExitedWithCode(1),
+              ::testing::Eq(output_error(2, "search_index called before the destination directory is entered")));
 }
 
 // The chart itself is drawn by the hook; here: which argument it gets, the

@@ -116,6 +116,10 @@ void interpreter::execute(const statement* chain, std::size_t frame) {
       execute_output_file(call, frame);
       return;
     }
+    if (call.builtin_search_index) {
+      execute_search_index(call, frame);
+      return;
+    }
     fatal_output_error(undefined_routine_message);
   }
   for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
@@ -141,6 +145,17 @@ void interpreter::execute_pedigree(const call_statement& call, std::size_t frame
   if (destination() == nullptr) return;
   pedigree_writer_(*this, person.object(), depth);
 }
+
+namespace {
+
+// The directories of a plain relative path, outer first, but not its last
+// component.
+void make_directories_above(page_opener& pages, const std::string& path) {
+  for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+    pages.make_directory(path.substr(0, slash));
+}
+
+}  // namespace
 
 // Ends the file being written and makes `name` the pending one, so that
 // the next output creates it: a file of the site other than the page the
@@ -171,9 +186,27 @@ void interpreter::execute_output_file(const call_statement& call, std::size_t fr
   if (!is_plain_relative_path(path))
     fatal_output_error(format("Output file name '%s' would lead outside the destination", path.c_str()));
   close_output();
-  for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
-    pages_->make_directory(path.substr(0, slash));
+  make_directories_above(*pages_, path);
   pending_output_file_ = path;
+}
+
+// Ends the file being written and writes the search index's files into
+// the directory named, through the same opener as the pages: the same
+// checks of names, the same reports, the same record of the site.
+void interpreter::execute_search_index(const call_statement& call, std::size_t frame) {
+  for (const expression_list* actual = call.actuals; actual != nullptr; actual = actual->next)
+    evaluate(*actual->value, frame);
+  template_value name = pop();
+  if (!name.is_string() || name.is_null_string()) fatal_output_error("search_index called with argument not a string");
+  if (initialisation_mode_ || pages_ == nullptr)
+    fatal_output_error("search_index called before the destination directory is entered");
+  const std::string& path = name.text();
+  if (!is_plain_relative_path(path))
+    fatal_output_error(format("Output file name '%s' would lead outside the destination", path.c_str()));
+  close_output();
+  make_directories_above(*pages_, path);
+  pages_->make_directory(path);
+  if (search_index_writer_) search_index_writer_(*pages_, path);
 }
 
 // The list value is its first element: each round binds the element that

@@ -144,10 +144,12 @@ struct call_statement {
   const expression_list* actuals = nullptr;
   // The routine the call reaches in its own definition list (nullptr: none),
   // and, when there is none, whether the call is one of the built-in
-  // pedigree chart or of the built-in output_file.
+  // pedigree chart, of the built-in output_file or of the built-in
+  // search_index.
   const definition* callee = nullptr;
   bool builtin_pedigree = false;
   bool builtin_output_file = false;
+  bool builtin_search_index = false;
 };
 
 struct print_statement {

@@ -31,6 +31,9 @@ constexpr std::string_view builtin_pedigree = "pedigree";
 // The routine that ends the current file and names the next one, when the
 // template has none of that name.
 constexpr std::string_view builtin_output_file = "output_file";
+// The routine that writes the files of the search index, when the template
+// has none of that name.
+constexpr std::string_view builtin_search_index = "search_index";
 
 // Appends `node` to the chain that starts at `head` and ends at `tail`;
 // chains are read in loops, so none of them costs parser recursion.
@@ -242,12 +245,13 @@ bool template_parser::parse_definitions() {
 
 // A routine may be called before its definition: calls are bound once
 // every definition is known. A call that reaches none is the built-in
-// pedigree or output_file, or fails when it runs.
+// pedigree, output_file or search_index, or fails when it runs.
 void template_parser::bind_callees() {
   for (call_statement& call : tree_.calls_) {
     call.callee = tree_.find(call.routine);
     call.builtin_pedigree = call.callee == nullptr && call.routine == builtin_pedigree;
     call.builtin_output_file = call.callee == nullptr && call.routine == builtin_output_file;
+    call.builtin_search_index = call.callee == nullptr && call.routine == builtin_search_index;
   }
 }
 

@@ -5,7 +5,8 @@ it reads commands from descriptor 3 and writes answers and events to
 descriptor 4, each message JSON ended by a NUL byte), so no network port and
 no module beyond the standard library is needed. One browser serves many
 pages: a tab is opened once, and each page is loaded into it after the
-window size and colour scheme are set.
+window size and colour scheme are set. Keys can be typed into the page, for
+the checks of its scripts.
 """
 
 import base64
@@ -140,3 +141,39 @@ class Browser:
         data = self.call("Page.captureScreenshot", {"format": "png"}, session=True)["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
+
+    def navigate(self, url):
+        """Loads url into the tab as it is (window and scheme unchanged)."""
+        self._events = [e for e in self._events if e.get("method") != "Page.loadEventFired"]
+        result = self.call("Page.navigate", {"url": url}, session=True)
+        if result.get("errorText"):
+            raise DevToolsError(f"{url}: {result['errorText']}")
+        self.wait_for_event("Page.loadEventFired")
+
+    def wait_for(self, expression, timeout=10):
+        """Polls until the expression is true; its last value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                value = self.evaluate(expression)
+            except DevToolsError:
+                value = None
+            if value or time.monotonic() > deadline:
+                return value
+            time.sleep(0.05)
+
+    def press(self, key, code, key_code, text=None):
+        """One key pressed and released (text for a key that types, as Enter's "\\r")."""
+        down = {"type": "keyDown", "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                "nativeVirtualKeyCode": key_code}
+        if text is not None:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", down, session=True)
+        self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": key_code, "nativeVirtualKeyCode": key_code},
+                  session=True)
+
+    def type_text(self, text):
+        for ch in text:
+            self.call("Input.dispatchKeyEvent", {"type": "keyDown", "key": ch, "text": ch}, session=True)
+            self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": ch}, session=True)
