@@ -5,11 +5,14 @@
 // A page written again with the bytes it already held keeps its time of
 // last change, so that an upload of a re-run site copies only what
 // changed. Only a page that may have been there before the run is read
-// first: after the survey of the top directory, a page in a directory that
-// was not there then is written without asking for an old one (a page that
-// the run writes twice into such a directory gets a new time). The files and directories of the site are kept in its
-// record (site_record.h), and what an earlier run wrote that this run does not is removed once the site is complete. A
-// run that ends early (a fatal error) removes nothing and keeps the names of both runs in the record.
+// first: after the survey of the top directory, a page in a directory
+// that was not there then is written without asking for an old one (a
+// page the run writes twice into such a directory gets a new time).
+//
+// The files and directories of the site are kept in its record
+// (site_record.h), and what an earlier run wrote that this run does not
+// is removed once the site is complete. A run that ends early (a fatal
+// error) removes nothing and keeps the names of both runs in the record.
 #pragma once
 
 #include <sys/stat.h>
@@ -68,8 +71,8 @@ class page_files final : public page_opener {
   struct stat previous_ {};
   bool surveyed_ = false;
   std::unordered_set<std::string> present_;
-  // The page that writes through the opener's own stream buffer (one at a
-  // time: a page is closed before the next is opened).
+  // The page that writes through the opener's own stream buffer; a page
+  // opened while it is open gets a buffer of its own.
   std::FILE* buffered_ = nullptr;
 };
 
