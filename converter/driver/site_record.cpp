@@ -52,10 +52,12 @@ void site_record::name_store::add(std::string_view name) {
   std::string& block = blocks_.back();
   block.append(name);
   block.push_back('\0');
+  ++count_;
 }
 
 std::vector<std::string_view> site_record::name_store::sorted() const {
   std::vector<std::string_view> names;
+  names.reserve(count_);
   for (const std::string& block : blocks_) {
     const std::string_view bytes = block;
     for (std::size_t start = 0; start < bytes.size();) {
@@ -74,6 +76,7 @@ void site_record::load() {
   std::ifstream in(site_record_name, std::ios::binary);
   if (in) previous_text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   const std::string_view text = previous_text_;
+  previous_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();

@@ -44,10 +44,10 @@ class site_record {
     void add(std::string_view name);
     // Every name added, in byte order, each once.
     std::vector<std::string_view> sorted() const;
-    void clear() { blocks_.clear(); }
 
    private:
     std::vector<std::string> blocks_;
+    std::size_t count_ = 0;
   };
 
   void save(const std::vector<std::string_view>& names) const;
