@@ -6,9 +6,11 @@
 Every line kfo writes on standard error is stamped with the time since the
 start; a phase lasts from its message to the next one. The resident memory
 of the process is sampled meanwhile, so each phase also shows the peak it
-reached. Progress counters ("Read ... GEDCOM lines", "Processed ...
+reached; the largest resident size of the process and of the worker
+processes it waited for closes the table. Progress counters ("Read ... GEDCOM lines", "Processed ...
 records.", "Creating ...") are counted, not printed.
 """
+import os
 import subprocess
 import sys
 import threading
@@ -47,9 +49,12 @@ def main():
     process = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     marks = []  # (phase, start time, peak KiB so far in this phase)
     lock = threading.Lock()
+    # Set once the process is reaped here (polling would reap it first and
+    # lose its resource usage).
+    ended = threading.Event()
 
     def sample():
-        while process.poll() is None:
+        while not ended.is_set():
             kib = rss_kib(process.pid)
             with lock:
                 if marks and kib > marks[-1][2]:
@@ -67,14 +72,17 @@ def main():
         if line in PHASES:
             with lock:
                 marks.append([line, time.monotonic() - start, rss_kib(process.pid)])
-    status = process.wait()
+    _, wait_status, usage = os.wait4(process.pid, 0)
+    ended.set()
     end = time.monotonic() - start
+    process.returncode = status = os.waitstatus_to_exitcode(wait_status)
     sampler.join()
     print(f"{'phase':36} {'seconds':>8} {'peak MiB':>9}")
     for i, (phase, at, peak) in enumerate(marks):
         until = marks[i + 1][1] if i + 1 < len(marks) else end
         print(f"{phase:36} {until - at:8.2f} {peak / 1024:9.0f}")
     print(f"{'whole run':36} {end:8.2f}   status {status}, {files_created} files created")
+    print(f"{'peak of any process':36} {'':8} {usage.ru_maxrss / 1024:9.0f}")
 
 
 if __name__ == "__main__":

@@ -23,6 +23,12 @@ namespace {
 // copies in memory for little gain.
 constexpr off_t largest_compared = off_t{256} << 20;
 
+// The stream buffer of the page being written: stdio would otherwise
+// allocate one for every page and ask the file system its block size.
+// Static, so that it outlives a page still open when the process ends.
+constexpr std::size_t page_buffer_size = std::size_t{1} << 16;
+char page_buffer[page_buffer_size];
+
 // The opener whose record a fatal end of the run must still save, and the
 // process it belongs to (a forked helper process ends without saving it).
 page_files* recording_opener = nullptr;
@@ -71,6 +77,7 @@ void page_files::close(const output_sink& page, const std::string& name) {
   replacing_ = false;
   previous_bytes_.clear();
   report().close_output_file(file, name);
+  if (file != nullptr && file == buffered_) buffered_ = nullptr;
 }
 
 void page_files::make_directory(const std::string& name) {
@@ -138,6 +145,12 @@ bool page_files::may_exist(const std::string& name) const {
   return present_.count(lower_case(name)) != 0;
 }
 
+bool page_files::may_predate_run(const std::string& name) const {
+  if (!surveyed_) return true;
+  const std::size_t slash = name.find('/');
+  return present_.count(lower_case(slash == std::string::npos ? name : name.substr(0, slash))) != 0;
+}
+
 void page_files::record_written(const std::string& name) {
   if (recording_) record_.written(name);
   if (surveyed_ && name.find('/') == std::string::npos) present_.insert(lower_case(name));
@@ -156,7 +169,7 @@ void page_files::set_time(const std::string& name, const timespec& time) {
 
 output_sink page_files::open(const std::string& name) {
   replacing_ = false;
-  int old = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int old = may_predate_run(name) ? ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
   if (old >= 0) {
     replacing_ = ::fstat(old, &previous_) == 0 && S_ISREG(previous_.st_mode) && previous_.st_size <= largest_compared &&
                  read_all(old, previous_bytes_, previous_.st_size);
@@ -170,7 +183,12 @@ output_sink page_files::open(const std::string& name) {
     previous_bytes_.clear();
     return output_sink();
   }
-  std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+  if (buffered_ == nullptr) {
+    std::setvbuf(file, page_buffer, _IOFBF, page_buffer_size);
+    buffered_ = file;
+  } else {
+    std::setvbuf(file, nullptr, _IOFBF, page_buffer_size);
+  }
   return output_sink::stream(file);
 }
 

@@ -4,7 +4,12 @@
 //
 // A page written again with the bytes it already held keeps its time of
 // last change, so that an upload of a re-run site copies only what
-// changed. The files and directories of the site are kept in its record
+// changed. Only a page that may have been there before the run is read
+// first: after the survey of the top directory, a page in a directory
+// that was not there then is written without asking for an old one (a
+// page the run writes twice into such a directory gets a new time).
+//
+// The files and directories of the site are kept in its record
 // (site_record.h), and what an earlier run wrote that this run does not
 // is removed once the site is complete. A run that ends early (a fatal
 // error) removes nothing and keeps the names of both runs in the record.
@@ -40,6 +45,9 @@ class page_files final : public page_opener {
   void survey_top_directory() override;
   // Names with a directory in them are always looked up.
   bool may_exist(const std::string& name) const override;
+  // Whether the file the page `name` replaces may have been there before
+  // the run: false only when its top directory entry was not.
+  bool may_predate_run(const std::string& name) const;
   void record_written(const std::string& name) override;
   bool shared_with_workers() const override { return true; }
   bool is_current(const std::string& name, std::int64_t size, const timespec& time) const override;
@@ -65,6 +73,9 @@ class page_files final : public page_opener {
   struct stat previous_ {};
   bool surveyed_ = false;
   std::unordered_set<std::string> present_;
+  // The page that writes through the opener's own stream buffer; a page
+  // opened while it is open gets a buffer of its own.
+  std::FILE* buffered_ = nullptr;
 };
 
 }  // namespace kfo

@@ -2,7 +2,9 @@
 // be created or lost output, directories and the destination directory.
 #include "page_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +123,66 @@ TEST(PageFiles, TheSurveyOfTheTopDirectorySparesLookupsOfFilesThatAreNotThere) {
   EXPECT_TRUE(pages.may_exist("I2.inc"));
   pages.record_written("I4.inc");
   EXPECT_TRUE(pages.may_exist("I4.inc"));
+}
+
+// An unchanged page keeps its time where a file could have been before the
+// run: in the top directory and in a directory that was there at the
+// survey. A directory made since holds only what the run wrote, and its
+// pages are written without reading an old one.
+TEST(PageFiles, OnlyPagesInPlacesThatWereThereAtTheSurveyAreComparedWithTheOldOnes) {
+  scratch_directory scratch;
+  const struct timespec old_times[2] = {{1600000000, 0}, {1600000000, 0}};
+  auto plant = [&](const std::string& name) {
+    std::ofstream(name) << "same bytes";
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), old_times, 0), 0) << name;
+  };
+  auto kept_time = [](const std::string& name) {
+    struct stat s {};
+    EXPECT_EQ(::stat(name.c_str(), &s), 0) << name;
+    return s.st_mtim.tv_sec == 1600000000;
+  };
+  std::filesystem::create_directory("d0000");
+  plant("top.htm");
+  plant("d0000/I1.htm");
+  page_files pages;
+  pages.survey_top_directory();
+  // Made behind the run's back after the survey: taken as new.
+  std::filesystem::create_directory("d0001");
+  plant("d0001/I2.htm");
+  pages.make_directory("d0001");
+  const struct {
+    const char* name;
+    bool keeps_time;
+  } cases[] = {{"top.htm", true}, {"d0000/I1.htm", true}, {"d0001/I2.htm", false}};
+  for (const auto& c : cases) {
+    write_page(pages, c.name, "same bytes");
+    EXPECT_EQ(kept_time(c.name), c.keeps_time) << c.name;
+    std::ifstream in(c.name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "same bytes") << c.name;
+  }
+}
+
+// Pages written one after another each reach their own file whole, also
+// when one is still open as the next is created.
+TEST(PageFiles, PagesOpenTogetherKeepTheirOwnBytes) {
+  scratch_directory scratch;
+  page_files pages;
+  const std::string long_text(100000, 'x');
+  output_sink first = pages.create("first.htm");
+  output_sink second = pages.create("second.htm");
+  ASSERT_TRUE(first.is_open() && second.is_open());
+  first.write(long_text);
+  second.write("second");
+  first.write("end");
+  pages.close(first, "first.htm");
+  output_sink third = pages.create("third.htm");
+  third.write("third");
+  pages.close(second, "second.htm");
+  pages.close(third, "third.htm");
+  const std::map<std::string, std::string> files = scratch.listing();
+  EXPECT_EQ(files.at("first.htm"), long_text + "end");
+  EXPECT_EQ(files.at("second.htm"), "second");
+  EXPECT_EQ(files.at("third.htm"), "third");
 }
 
 }  // namespace

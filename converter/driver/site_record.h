@@ -4,10 +4,15 @@
 // removed: files the user put there (include hooks, pictures, an upload
 // script) are never touched, and a site written by a run that kept no
 // record loses nothing.
+//
+// A site may have a million pages: the names are kept as bytes end to end
+// (a few dozen bytes a name), and sorted once, when the run ends.
 #pragma once
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace kfo {
 
@@ -32,15 +37,32 @@ class site_record {
   void finish_incomplete();
 
  private:
-  void save(const std::set<std::string>& names) const;
+  // Names end to end, each ended by a zero byte (which no name holds), in
+  // blocks that never move once filled, so that views into them stay good.
+  class name_store {
+   public:
+    void add(std::string_view name);
+    // Every name added, in byte order, each once.
+    std::vector<std::string_view> sorted() const;
 
-  std::set<std::string> previous_;
-  std::set<std::string> written_;
+   private:
+    std::vector<std::string> blocks_;
+    std::size_t count_ = 0;
+  };
+
+  void save(const std::vector<std::string_view>& names) const;
+
+  std::string previous_text_;
+  // The last run's names, sorted, each once.
+  std::vector<std::string_view> previous_;
+  name_store written_;
+  // The directories already added to written_: every file in one adds it.
+  std::unordered_set<std::string> written_directories_;
 };
 
 // Whether a name from a record may be removed: relative, without "." or
 // ".." parts, empty parts or a zero byte, and not the record itself, so
 // that a damaged or hostile record cannot reach outside the site.
-bool removable_site_name(const std::string& name);
+bool removable_site_name(std::string_view name);
 
 }  // namespace kfo

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "site_test_support.h"
+
 namespace kfo {
 namespace {
 
@@ -28,6 +34,37 @@ TEST(SiteRecord, OnlyNamesInsideTheSiteMayBeRemoved) {
   };
   for (const auto& c : cases) EXPECT_EQ(removable_site_name(c.name), c.removable) << c.name;
   EXPECT_FALSE(removable_site_name(std::string("a\0b", 3)));
+}
+
+std::string saved_record() {
+  std::ifstream in(site_record_name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The record names each file and directory once, in byte order, whatever
+// the order and the repeats in which the run wrote them; an incomplete run
+// keeps the last run's names too.
+TEST(SiteRecord, KeepsEveryNameOnceInByteOrder) {
+  testing_support::scratch_directory scratch;
+  {
+    site_record record;
+    record.load();
+    for (const char* name : {"d0001/I2.htm", "style.css", "d0000/I1.htm", "d0001/I3.htm", "style.css", "a/b/c.htm"})
+      record.written(name);
+    record.finish_complete();
+  }
+  EXPECT_EQ(saved_record(),
+            "a/\na/b/\na/b/c.htm\nd0000/\nd0000/I1.htm\nd0001/\nd0001/I2.htm\nd0001/I3.htm\nstyle.css\n");
+  {
+    site_record record;
+    record.load();
+    record.written("d0002/I4.htm");
+    record.written("style.css");
+    record.finish_incomplete();
+  }
+  EXPECT_EQ(saved_record(),
+            "a/\na/b/\na/b/c.htm\nd0000/\nd0000/I1.htm\nd0001/\nd0001/I2.htm\nd0001/I3.htm\nd0002/\nd0002/"
+            "I4.htm\nstyle.css\n");
 }
 
 }  // namespace
