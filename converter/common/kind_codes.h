@@ -38,8 +38,10 @@ enum kind_code : std::int16_t {
   // Added for output programs; the numbers above stay as they were.
   KIND_MEDIA_FILE = 27,
   KIND_CITING_RECORD = 28,
+  KIND_PLACE_NODE = 29,
+  KIND_PLACE_EVENT = 30,
 };
 
-constexpr int kind_code_count = 29;
+constexpr int kind_code_count = 31;
 
 }  // namespace kfo

@@ -47,4 +47,12 @@ void append_html_escaped(std::string& out, std::string_view text, std::string_vi
 // "%7C", as in a URL, so an address stays one that a browser follows.
 std::string escape_bars(std::string_view text);
 
+// A text as the inside of a JavaScript string literal between single or
+// double quotes, in a script file or element of any character set: "\",
+// both quotes, "<" and ">" (so that no "</script>" ends an element early),
+// control bytes and every byte above 126 are written as escapes ("\x3C");
+// a byte above 127 is the ISO 8859-1 character of that code, as in the
+// pages.
+std::string escape_script(std::string_view text);
+
 }  // namespace kfo

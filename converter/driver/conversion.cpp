@@ -14,6 +14,7 @@
 #include "phases.h"
 #include "record_sorting.h"
 #include "reporter.h"
+#include "site_leaflet.h"
 #include "template_source.h"
 #include "xref_table.h"
 
@@ -87,11 +88,24 @@ void conversion::publish_counts() {
   publish(run_, "HEADER", template_value::reference(KIND_HEADER, &db_.header));
 }
 
+// The places index exists for a program that writes its pages. It is
+// built before do_files, which may walk it from PLACES (a map of every
+// place), and before any worker forks; Leaflet's files come with it.
+void conversion::build_places(page_opener& pages) {
+  if (!run_.routine_defined(*output_program_, "do_places")) return;
+  report().note("Building places index\n");
+  places_.build(db_.individuals.first, db_.families.first);
+  site_.set_places(&places_);
+  publish(run_, "PLACES", template_value::reference(KIND_PLACE_NODE, &places_.root()));
+  carry_leaflet(run_, pages);
+}
+
 // The phases, each while its switch is on; a routine of an earlier phase
 // may still switch a later one off.
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
   const option_store& settings = options();
   page_phases phases(run_, *output_program_, site_, pages, page_workers(pages, builtin_program_));
+  build_places(pages);
   phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
@@ -99,6 +113,10 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
     build_surname_index(surnames_, db_.individuals.first, persons_, settings.surname_width);
     phases.write_index_pages(persons_);
     phases.write_surname_pages(surnames_);
+  }
+  if (run_.routine_defined(*output_program_, "do_places")) {
+    report().note("Generating places files\n");
+    phases.write_place_pages(places_);
   }
   if (settings.generate_mustra != 0) phases.write_mustra_file(db_.individuals.first);
   if (settings.generate_sources != 0) {

@@ -238,6 +238,7 @@ constexpr converter_variable variables[] = {
     {"SITE_STYLE", not_created, checked_by(kind::non_null_string, check_site_style)},
     {"USE_LOCAL_TIME", not_created, any_integer(&option_store::use_local_time)},
     {"JOBS", not_created, in_range(max_jobs, &option_store::jobs)},
+    {"LEAFLET", not_created, any_integer(&option_store::leaflet)},
 };
 
 }  // namespace

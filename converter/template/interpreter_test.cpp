@@ -76,6 +76,8 @@ const program_case program_cases[] = {
      "set s to \"<b onclick=x>A</b><script>x</script>&<i>\" print s.safe_html \"|\" s.safe_html.safe_html ;",
      "<b>A</b>&amp;<i></i>|<b>A</b>&amp;<i></i>\n"},
     {"escape_bars writes each bar as %7C", "set s to \"a|b||\" print s.escape_bars \" \" s ;", "a%7Cb%7C%7C a|b||\n"},
+    {"escape_script escapes what could end the literal or the script element",
+     "set s to \"a\\\\b\\\"c'd</script>\\n\xe9\" print s.escape_script ;", "a\\\\b\\\"c\\'d\\x3C/script\\x3E\\x0A\\xE9\n"},
     {"qualifier names ignore letter case", "set s to \"a b\" print s.FIRST s.First s.first s.NeXt ;", "aaab\n"},
     {"for over the words of a string", "for w in \"one two  three\" do print \"[\" w \"]\" , end print ;",
      "[one][two][three]\n"},

@@ -47,6 +47,8 @@ void name_escaped(std::string& text) { text = escape_name(text); }
 
 void bars_escaped(std::string& text) { text = escape_bars(text); }
 
+void script_escaped(std::string& text) { text = escape_script(text); }
+
 struct string_qualifier_row {
   std::string_view name;
   void (*transform)(std::string& text);
@@ -70,6 +72,8 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"ESCAPE_FILENAME", name_escaped},
     // For the fields of "|"-separated lines (mustra.txt).
     {"ESCAPE_BARS", bars_escaped},
+    // For text inside a JavaScript string literal (a map's data file).
+    {"ESCAPE_SCRIPT", script_escaped},
 };
 
 }  // namespace

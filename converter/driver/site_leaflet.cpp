@@ -1,0 +1,26 @@
+#include "site_leaflet.h"
+
+#include <string>
+#include <string_view>
+
+#include "option_store.h"
+#include "option_variables.h"
+#include "site_files.h"
+
+namespace kfo {
+
+void carry_leaflet(interpreter& run, page_opener& pages) {
+  if (options().leaflet == 0 || leaflet_version() == nullptr) return;
+  for (const site_file& file : leaflet_files()) {
+    const std::string name = std::string(leaflet_folder) + '/' + file.name;
+    for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+      pages.make_directory(name.substr(0, slash));
+    output_sink sink = pages.create(name);
+    if (!sink.is_open()) continue;
+    sink.write(std::string_view(reinterpret_cast<const char*>(file.bytes), file.size));
+    pages.close(sink, name);
+  }
+  publish(run, "LEAFLET_VERSION", template_value::string(leaflet_version()));
+}
+
+}  // namespace kfo
