@@ -96,8 +96,12 @@ void conversion::build_places(page_opener& pages) {
   report().note("Building places index\n");
   places_.build(db_.individuals.first, db_.families.first);
   site_.set_places(&places_);
+  const char* leaflet = carry_leaflet(pages);
+  // Published as the counts are, without the warning of a new global.
+  run_.set_initialisation_mode(true);
   publish(run_, "PLACES", template_value::reference(KIND_PLACE_NODE, &places_.root()));
-  carry_leaflet(run_, pages);
+  if (leaflet != nullptr) publish(run_, "LEAFLET_VERSION", template_value::string(leaflet));
+  run_.set_initialisation_mode(false);
 }
 
 // The phases, each while its switch is on; a routine of an earlier phase

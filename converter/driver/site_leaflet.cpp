@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "option_store.h"
-#include "option_variables.h"
 #include "site_files.h"
 
 namespace kfo {
 
-void carry_leaflet(interpreter& run, page_opener& pages) {
-  if (options().leaflet == 0 || leaflet_version() == nullptr) return;
+const char* carry_leaflet(page_opener& pages) {
+  if (options().leaflet == 0 || leaflet_version() == nullptr) return nullptr;
   for (const site_file& file : leaflet_files()) {
     const std::string name = std::string(leaflet_folder) + '/' + file.name;
     for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
@@ -20,7 +19,7 @@ void carry_leaflet(interpreter& run, page_opener& pages) {
     sink.write(std::string_view(reinterpret_cast<const char*>(file.bytes), file.size));
     pages.close(sink, name);
   }
-  publish(run, "LEAFLET_VERSION", template_value::string(leaflet_version()));
+  return leaflet_version();
 }
 
 }  // namespace kfo
