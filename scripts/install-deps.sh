@@ -11,12 +11,15 @@
 # linkchecker, tidy and chromium check the sites that the tests write.
 # unicode-data holds UnicodeData.txt, against which a test checks the
 # converter's table of capital letters (and from which the table is made).
+# npm fetches Leaflet's package (the map library that kfo embeds) when a
+# build folder is configured; Debian's is installed unless one is at hand.
 set -e
 packages="g++ cmake make clang-format libzip-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data"
 missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
 done
+command -v npm >/dev/null 2>&1 || missing="$missing npm"
 if [ -n "$missing" ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing

@@ -107,7 +107,8 @@ page_location note_page(const site_layout& layout, const note_structure* note) {
 page_location place_page(const site_layout& layout, std::int32_t place_number) {
   if (place_number == 0) return named_page(places_page_name);
   page_location page;
-  if (layout.directories_used) page.directory = format("p%04ld", static_cast<long>(place_number / places_per_directory));
+  if (layout.directories_used)
+    page.directory = format("p%04ld", static_cast<long>(place_number / places_per_directory));
   page.file = page_file_name(format("place%ld", static_cast<long>(place_number)));
   return page;
 }

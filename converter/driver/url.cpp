@@ -99,7 +99,8 @@ template_value site_links::make_url(interpreter& run, template_value subject) {
       break;
     }
     case KIND_PLACE: {
-      const place_node* node = places_ != nullptr ? places_->node_of(static_cast<const place_structure*>(object)) : nullptr;
+      const place_node* node =
+          places_ != nullptr ? places_->node_of(static_cast<const place_structure*>(object)) : nullptr;
       if (node == nullptr) return template_value::null_string();
       url = link_to(to_top, place_page(layout, node->number));
       break;
@@ -117,7 +118,9 @@ bool site_links::push_computed_name(interpreter& run, std::string_view name) {
     return true;
   }
   if (name == "PERSONS_URL" || name == "SURNAMES_URL" || name == "PLACES_URL") {
-    const char* page = name == "PERSONS_URL" ? persons_page_name : name == "SURNAMES_URL" ? surnames_page_name : places_page_name;
+    const char* page = name == "PERSONS_URL"    ? persons_page_name
+                       : name == "SURNAMES_URL" ? surnames_page_name
+                                                : places_page_name;
     run.push(make_url(run, template_value::string(page)));
     return true;
   }

@@ -32,9 +32,9 @@ awk '/^\.SS Settings checked by the converter/ {on = 1; next}
        print name, kind, default_value
      }
      {prev = $0}' "$source_dir/doc/kfo.1" >"$work/settings"
-# The converter checks 31 settings; each has its entry.
+# The converter checks 32 settings; each has its entry.
 count=$(wc -l <"$work/settings")
-[ "$count" -eq 31 ] || fail "$count checked settings found in kfo.1, not 31"
+[ "$count" -eq 32 ] || fail "$count checked settings found in kfo.1, not 32"
 
 cd "$work"
 {
