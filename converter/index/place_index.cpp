@@ -45,14 +45,15 @@ place_node* place_tree::child_named(place_node* parent, std::string_view name) {
   return &child;
 }
 
-// The parts of the value from the last to the first, each a level down.
+// The parts of the value from the last to the first, each a level down;
+// at the deepest level the rest of the value is one name.
 place_node* place_tree::node_for(const place_structure* place) {
   auto [slot, added] = by_place_.try_emplace(place, nullptr);
   if (!added) return slot->second;
   place_node* node = &root_;
   std::string_view rest = place->name != nullptr ? place->name : "";
-  while (!rest.empty()) {
-    const std::size_t comma = rest.rfind(',');
+  for (int level = 1; !rest.empty(); ++level) {
+    const std::size_t comma = level < max_place_levels ? rest.rfind(',') : std::string_view::npos;
     const std::string_view part = trimmed(comma == std::string_view::npos ? rest : rest.substr(comma + 1));
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
     if (!part.empty()) node = child_named(node, part);

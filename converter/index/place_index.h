@@ -5,6 +5,11 @@
 // is one place per parent (the same name under two parents is two places),
 // and the children of a place are ordered by name, byte for byte.
 //
+// A place lies at most max_place_levels below the top: the parts of a
+// value beyond them stay together as the deepest place's name ("a, b"), so
+// that a page's trail of the places above it stays short whatever the
+// value.
+//
 // Only facts of persons who are not presumed living count: the events and
 // attributes of such an individual, and those of a family of which neither
 // partner is presumed living. A place that only such persons name does not
@@ -21,6 +26,8 @@
 #include "records.h"
 
 namespace kfo {
+
+inline constexpr int max_place_levels = 100;
 
 // One fact at a place: the record it belongs to, the fact as it stands
 // (an event, or an attribute whose detail gives the date and place) and

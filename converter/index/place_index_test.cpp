@@ -193,11 +193,12 @@ TEST_F(PlaceIndex, Gedcom7CoordinatesToo) {
   EXPECT_EQ(dump_place_tree(places), "Norway #1 0/1\n  Oslo #2 1/1 @N59.91,E10.75\n");
 }
 
-TEST_F(PlaceIndex, TenThousandLevelsAreNoDeeperThanTheHeap) {
-  std::string deep = "A";
-  for (int i = 0; i < 10000; ++i) deep += ",A";
+// A value of ten thousand parts: the hundredth level holds the rest.
+TEST_F(PlaceIndex, AHundredLevelsAtMost) {
+  std::string deep = "P10000";
+  for (int i = 9999; i >= 1; --i) deep += ", P" + std::to_string(i);
   const place_tree& places = build(births_at({deep}));
-  EXPECT_EQ(places.place_count(), 10001);
+  EXPECT_EQ(places.place_count(), max_place_levels);
   const place_node* node = &places.root();
   int levels = 0;
   while (node->children != nullptr) {
@@ -205,8 +206,13 @@ TEST_F(PlaceIndex, TenThousandLevelsAreNoDeeperThanTheHeap) {
     ++levels;
     EXPECT_EQ(node->number, levels);
     EXPECT_EQ(node->total_events, 1);
+    if (levels < max_place_levels) {
+      EXPECT_EQ(node->name, "P" + std::to_string(levels));
+    }
   }
-  EXPECT_EQ(levels, 10001);
+  EXPECT_EQ(levels, max_place_levels);
+  EXPECT_EQ(std::string(node->name).substr(0, 16), "P10000, P9999, P");
+  EXPECT_EQ(std::string(node->name).substr(std::string(node->name).size() - 10), "P101, P100");
 }
 
 }  // namespace
