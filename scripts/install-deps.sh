@@ -15,6 +15,8 @@
 # default-jre-headless runs the Nu Html Checker, and npm fetches it and
 # axe-core (see the end); fonts-droid-fallback draws the CJK names of the
 # modern style's screenshots.
+# npm fetches Leaflet's package (the map library that kfo embeds) when a
+# build folder is configured; Debian's is installed unless one is at hand.
 set -e
 packages="g++ cmake make clang-format libzip-dev libvips-dev libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core mandoc groff-base desktop-file-utils dpkg-dev file python3 linkchecker tidy chromium unicode-data default-jre-headless fonts-droid-fallback"
 # A Node.js from elsewhere brings its own npm, which Debian's would conflict with.
@@ -25,6 +27,7 @@ missing=""
 for p in $packages "$@"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
 done
+command -v npm >/dev/null 2>&1 || missing="$missing npm"
 if [ -n "$missing" ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing

@@ -15,6 +15,7 @@
 #   do_sources s        the page of sources, each with who cites it
 #   do_notes n          a page of note records
 #   do_individuals i    the page of one person
+#   do_places p         the index of places, then the page of each place
 #
 # Write this program out with "kfo -D SITE_STYLE=modern -t my.tpl", change
 # the copy and name it in OUTPUT_PROGRAM. The fixed words are variables
@@ -230,6 +231,7 @@ define end_head {
     print "<li><a href=\"" SURNAMES_URL "\">" SURNAMES_WORD "</a></li>" ;
   end
   print "<li><a href=\"" PATH_TO_ROOT "sources.html\">" SOURCES_WORD "</a></li>" ;
+  places_menu_item ;
   print "</ul></nav>" ;
   search_box ;
   print "</header>" ;
@@ -253,6 +255,7 @@ define do_files_ {
   home_page ;
   sitemap ;
   search_files ;
+  places_map_files ;
 }
 
 define home_page {
@@ -429,7 +432,7 @@ define event_cells e what local n {
   end
   print "</td><td>" ,
   if e.place then
-    print_value e.place.name ;
+    place_link e.place ;
   end
   print "</td><td>" ,
   if what then
@@ -905,9 +908,21 @@ define set_words {
   if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Type the beginning of a given name, a surname or a nickname; letter case and accents do not matter. Choose a person with the arrow keys and open the page with Enter." end
   if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Searching needs JavaScript, which is off in this browser. Every person can be found in the indexes:" end
   set PARTNER to 0
+  # Places
+  if ~PLACES_WORD then set PLACES_WORD to "Places" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Index of places" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Map of places" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "No places are recorded." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "No place has map coordinates." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "In" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Places within" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Coordinates" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Map on OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Who" end
   set AGE_BIRTH to 0
   set FAMILY_VISIBLE to 0
   set SIBLINGS_OPEN to 0
+  set PLACES_ON_MAP to 0
 }
 
 # --- person page ---
@@ -2006,4 +2021,257 @@ define search_styles {
   print ".search-status { position: absolute; top: 100%; right: 0; margin: .2rem 0 0; font-size: .85rem; color: var(--muted); }" ;
   print ".search-status:empty { display: none; }" ;
   print "@media print { form.search { display: none; } }" ;
+}
+
+# --- Places ---
+# The index of places (places.html) with every place and its count of
+# events, here and below; a page per place (p0000/place1.html ...) with
+# its events, the places within it and a link to OpenStreetMap at its
+# coordinates; a map of every place with coordinates (map.html), drawn
+# with Leaflet when the converter carries it (LEAFLET_VERSION) and always
+# readable as a list of links. Persons presumed living are in none of it:
+# the converter leaves their facts out of the places index.
+
+define do_places p {
+  do_places_ p ;
+}
+
+define do_places_ p {
+  if p.parent then
+    place_page p ;
+  else
+    places_index p ;
+  end
+}
+
+define places_menu_item {
+  print "<li><a href=\"" PLACES_URL "\">" PLACES_WORD "</a></li>" ;
+}
+
+# The name of a PLAC value, linked to the page of its place when it has one.
+define place_link pl local u {
+  set u to pl.url
+  if u then
+    print "<a href=\"" u "\">" ,
+    print_value pl.name ;
+    print "</a>" ,
+  else
+    print_value pl.name ;
+  end
+}
+
+define place_item n {
+  print "<a href=\"" n.url "\">" ,
+  print_value n.name ;
+  print "</a> <span class=\"muted\">(" n.total ")</span>" ,
+}
+
+define places_index p {
+  begin_page ;
+  print INDEX_OF_PLACES_WORD ,
+  end_head ;
+  print "<h1>" INDEX_OF_PLACES_WORD "</h1>" ;
+  if p.children then
+    print "<p><a href=\"" PATH_TO_ROOT "map.html\">" MAP_OF_PLACES_WORD "</a></p>" ;
+    place_list p.children ;
+  else
+    print "<p class=\"muted\">" NO_PLACES_WORD "</p>" ;
+  end
+  end_page ;
+}
+
+# The places of a level and, nested in each, those within it.
+define place_list c local n {
+  print "<ul>" ;
+  for n in c do
+    print "<li>" ,
+    place_item n ;
+    if n.children then
+      print "" ;
+      place_list n.children ;
+    end
+    print "</li>" ;
+  end
+  print "</ul>" ;
+}
+
+# The places above p, the top last, each linked.
+define place_trail n {
+  print "<a href=\"" n.url "\">" ,
+  print_value n.name ;
+  print "</a>" ,
+  if n.parent.parent then
+    print ", " ,
+    place_trail n.parent ;
+  end
+}
+
+define place_page p local c e lat lon {
+  begin_page ;
+  print_value p.fullname ;
+  end_head ;
+  print "<article>" ;
+  print "<h1>" ,
+  print_value p.name ;
+  print "</h1>" ;
+  if p.parent.parent then
+    print "<p>" IN_PLACE_WORD " " ,
+    place_trail p.parent ;
+    print "</p>" ;
+  end
+  if p.coordinates then
+    set lat to p.coordinates.decimallatitude
+    set lon to p.coordinates.decimallongitude
+    if lat & lon then
+      print "<p>" COORDINATES_WORD ": " lat ", " lon " &middot; <a href=\"https://www.openstreetmap.org/?mlat=" lat "&amp;mlon=" lon "#map=12/" lat "/" lon "\">" OPENSTREETMAP_WORD "</a></p>" ;
+    end
+  end
+  if p.events then
+    print "<h2>" EVENTS_WORD "</h2>" ;
+    print "<table class=\"events\">" ;
+    print "<thead><tr><th scope=\"col\">" WHO_WORD "</th><th scope=\"col\">" EVENT_WORD "</th><th scope=\"col\">" DATE_WORD "</th></tr></thead>" ;
+    print "<tbody>" ;
+    for e in p.events do
+      place_event_row e ;
+    end
+    print "</tbody></table>" ;
+  end
+  if p.children then
+    print "<h2>" PLACES_WITHIN_WORD "</h2>" ;
+    print "<ul>" ;
+    for c in p.children do
+      print "<li>" ,
+      place_item c ;
+      print "</li>" ;
+    end
+    print "</ul>" ;
+  end
+  print "<p><a href=\"" PLACES_URL "\">" INDEX_OF_PLACES_WORD "</a></p>" ;
+  print "</article>" ;
+  end_page ;
+}
+
+# Who (a person, or a family's partners), what and when.
+define place_event_row e local r f {
+  set r to e.record
+  set f to e.fact
+  print "<tr><td>" ,
+  if r.tagcode = "FAM" then
+    person_item r.husband ;
+    print " &amp; " ,
+    person_item r.wife ;
+  else
+    person_item r ;
+  end
+  print "</td><td class=\"what\">" ,
+  if e.event.type then
+    print_value e.event.type ;
+  elseif f.tagname then
+    print_value f.tagname ;
+  end
+  if f.text & ~(f.text = "Y") then
+    print ": " ,
+    print_value f.text ;
+  end
+  print "</td><td class=\"date\">" ,
+  if e.date then
+    print_value e.date.worded ;
+  end
+  print "</td></tr>" ;
+}
+
+# The map's files, written from do_files: the markers as a script of data
+# (a page opened from file:// may load a script but fetch nothing), the
+# script that draws them, and the page.
+define places_map_files {
+  output_file "map-places.js" ;
+  print "var KFO_PLACES = [" ;
+  map_data PLACES.children ;
+  print "];" ;
+  output_file "map.js" ;
+  map_script ;
+  output_file "map.html" ;
+  map_page ;
+}
+
+# [latitude, longitude, name as HTML, address, events] of every place
+# with coordinates; counts them in PLACES_ON_MAP.
+define map_data c local n lat lon {
+  for n in c do
+    if n.coordinates then
+      set lat to n.coordinates.decimallatitude
+      set lon to n.coordinates.decimallongitude
+      if lat & lon then
+        set PLACES_ON_MAP to PLACES_ON_MAP + 1
+        print "[\"" lat "\", \"" lon "\", \"" n.fullname.html_text.escape_script "\", \"" n.url.escape_script "\", " n.total "]," ;
+      end
+    end
+    if n.children then
+      map_data n.children ;
+    end
+  end
+}
+
+define map_list c local n lat lon {
+  for n in c do
+    if n.coordinates then
+      set lat to n.coordinates.decimallatitude
+      set lon to n.coordinates.decimallongitude
+      if lat & lon then
+        print "<li><a href=\"" n.url "\">" ,
+        print_value n.fullname ;
+        print "</a> <span class=\"muted\">(" lat ", " lon ")</span></li>" ;
+      end
+    end
+    if n.children then
+      map_list n.children ;
+    end
+  end
+}
+
+define map_page {
+  begin_page ;
+  print MAP_OF_PLACES_WORD ,
+  end_head ;
+  print "<h1>" MAP_OF_PLACES_WORD "</h1>" ;
+  if LEAFLET_VERSION & PLACES_ON_MAP then
+    print "<link rel=\"stylesheet\" href=\"leaflet/leaflet.css\">" ;
+    print "<div id=\"map\" style=\"height: 70vh; min-height: 18rem; margin-bottom: 1rem;\" hidden></div>" ;
+  end
+  if PLACES_ON_MAP then
+    print "<ul class=\"map-places\">" ;
+    map_list PLACES.children ;
+    print "</ul>" ;
+  else
+    print "<p class=\"muted\">" NO_COORDINATES_WORD "</p>" ;
+  end
+  if LEAFLET_VERSION & PLACES_ON_MAP then
+    print "<script src=\"leaflet/leaflet.js\"></script>" ;
+    print "<script src=\"map-places.js\"></script>" ;
+    print "<script src=\"map.js\"></script>" ;
+  end
+  end_page ;
+}
+
+# Draws the markers on OpenStreetMap's tiles; without Leaflet or the data
+# the map stays hidden and the list is the page.
+define map_script {
+  print "(function () {" ;
+  print "  var box = document.getElementById(\"map\");" ;
+  print "  if (!box || typeof L === \"undefined\" || typeof KFO_PLACES === \"undefined\" || KFO_PLACES.length === 0) return;" ;
+  print "  box.hidden = false;" ;
+  print "  var map = L.map(box);" ;
+  print "  L.tileLayer(\"https://tile.openstreetmap.org/{z}/{x}/{y}.png\", {" ;
+  print "    maxZoom: 19," ;
+  print "    attribution: \"&copy; <a href=\\\"https://www.openstreetmap.org/copyright\\\">OpenStreetMap</a> contributors\"" ;
+  print "  }).addTo(map);" ;
+  print "  var points = [];" ;
+  print "  KFO_PLACES.forEach(function (p) {" ;
+  print "    var at = [Number(p[0]), Number(p[1])];" ;
+  print "    points.push(at);" ;
+  print "    L.marker(at).addTo(map).bindPopup(\"<a href=\\\"\" + p[3] + \"\\\">\" + p[2] + \"</a> (\" + p[4] + \")\");" ;
+  print "  });" ;
+  print "  if (points.length === 1) map.setView(points[0], 11);" ;
+  print "  else map.fitBounds(points, { padding: [24, 24], maxZoom: 12 });" ;
+  print "})();" ;
 }

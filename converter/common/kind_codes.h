@@ -39,8 +39,10 @@ enum kind_code : std::int16_t {
   KIND_MEDIA_FILE = 27,
   KIND_CITING_RECORD = 28,
   KIND_FACT = 29,  // an event or attribute in a chain of facts in date order
+  KIND_PLACE_NODE = 30,
+  KIND_PLACE_EVENT = 31,
 };
 
-constexpr int kind_code_count = 30;
+constexpr int kind_code_count = 32;
 
 }  // namespace kfo

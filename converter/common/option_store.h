@@ -76,6 +76,10 @@ struct option_store {
   // Worker processes for the page phases; 0: every processor for the
   // built-in output program, one for any other.
   std::int32_t jobs = 0;
+
+  // A program with a places phase gets Leaflet's files in its site (when
+  // kfo carries them) unless this is 0.
+  std::int16_t leaflet = 1;
 };
 
 constexpr std::int32_t max_jobs = 256;

@@ -178,4 +178,24 @@ std::string trim_blanks(std::string_view text) {
   return out;
 }
 
+std::string escape_script(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"' || c == '\'') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte > 0x7E || c == '<' || c == '>') {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace kfo

@@ -60,5 +60,12 @@ std::string trim_blanks(std::string_view text);
 // A relative path for an href or src: every byte but ASCII letters, digits,
 // "-", ".", "_", "~" and "/" as %XX (a space, "#", "?", "%", a quote ...).
 std::string escape_url_path(std::string_view text);
+// A text as the inside of a JavaScript string literal between single or
+// double quotes, in a script file or element of any character set: "\",
+// both quotes, "<" and ">" (so that no "</script>" ends an element early),
+// control bytes and every byte above 126 are written as escapes ("\x3C");
+// a byte above 127 is the ISO 8859-1 character of that code, as in the
+// pages.
+std::string escape_script(std::string_view text);
 
 }  // namespace kfo

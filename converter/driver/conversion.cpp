@@ -16,6 +16,7 @@
 #include "reporter.h"
 #include "run_facts.h"
 #include "search_index.h"
+#include "site_leaflet.h"
 #include "site_media.h"
 #include "template_source.h"
 #include "xref_table.h"
@@ -105,6 +106,22 @@ void conversion::publish_counts() {
   publish(run_, "HEADER", template_value::reference(KIND_HEADER, &db_.header));
 }
 
+// The places index exists for a program that writes its pages. It is
+// built before do_files, which may walk it from PLACES (a map of every
+// place), and before any worker forks; Leaflet's files come with it.
+void conversion::build_places(page_opener& pages) {
+  if (!run_.routine_defined(*output_program_, "do_places")) return;
+  report().note("Building places index\n");
+  places_.build(db_.individuals.first, db_.families.first);
+  site_.set_places(&places_);
+  const char* leaflet = carry_leaflet(pages);
+  // Published as the counts are, without the warning of a new global.
+  run_.set_initialisation_mode(true);
+  publish(run_, "PLACES", template_value::reference(KIND_PLACE_NODE, &places_.root()));
+  if (leaflet != nullptr) publish(run_, "LEAFLET_VERSION", template_value::string(leaflet));
+  run_.set_initialisation_mode(false);
+}
+
 // The phases, each while its switch is on; a routine of an earlier phase
 // may still switch a later one off.
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
@@ -120,12 +137,17 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
     index_built = true;
   };
   if (settings.generate_index != 0) build_index();
+  build_places(pages);
   phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
     if (!index_built) build_index();
     phases.write_index_pages(persons_);
     phases.write_surname_pages(surnames_);
+  }
+  if (run_.routine_defined(*output_program_, "do_places")) {
+    report().note("Generating places files\n");
+    phases.write_place_pages(places_);
   }
   if (settings.generate_mustra != 0) phases.write_mustra_file(db_.individuals.first);
   if (settings.generate_sources != 0) {

@@ -16,6 +16,7 @@
 #include "index_tree.h"
 #include "interpreter.h"
 #include "page_opener.h"
+#include "place_index.h"
 #include "records.h"
 #include "run_facts.h"
 #include "surname_index.h"
@@ -57,6 +58,7 @@ class conversion {
  private:
   void publish_counts();
   void write_site(page_opener& pages, std::int16_t depth);
+  void build_places(page_opener& pages);
 
   // Everything a run builds lives as long as the conversion: pages, values
   // and the trees point into one another.
@@ -64,6 +66,7 @@ class conversion {
   site_links site_;
   index_tree persons_;
   surname_tree surnames_;
+  place_tree places_;
   std::unique_ptr<definition_list> output_program_;
   bool builtin_program_ = false;
   std::unique_ptr<run_day> today_;

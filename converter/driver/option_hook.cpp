@@ -256,6 +256,7 @@ constexpr converter_variable variables[] = {
     {"SITE_URL", not_created, checked_by(kind::string, check_site_url)},
     {"UTF8_PAGES", not_created, any_integer(&option_store::utf8_pages)},
     {"MEDIA_FOLDER", not_created, any_text(&option_store::media_folder)},
+    {"LEAFLET", not_created, any_integer(&option_store::leaflet)},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bytes.h"
 #include "option_store.h"
 #include "page_names.h"
+#include "reporter.h"
 
 namespace kfo {
 
@@ -101,6 +102,15 @@ page_location source_page(const site_layout& layout, const source_record* source
 
 page_location note_page(const site_layout& layout, const note_structure* note) {
   return grouped_page(layout, note, {layout.notes_per_file, note_pages_name, page_series::note});
+}
+
+page_location place_page(const site_layout& layout, std::int32_t place_number) {
+  if (place_number == 0) return named_page(places_page_name);
+  page_location page;
+  if (layout.directories_used)
+    page.directory = format("p%04ld", static_cast<long>(place_number / places_per_directory));
+  page.file = page_file_name(format("place%ld", static_cast<long>(place_number)));
+  return page;
 }
 
 page_location named_page(std::string_view name) {

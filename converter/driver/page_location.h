@@ -9,6 +9,7 @@
 
 #include "index_tree.h"
 #include "object_location.h"
+#include "place_index.h"
 #include "records.h"
 #include "surname_index.h"
 
@@ -70,6 +71,14 @@ std::int32_t page_group(std::int32_t serial, std::int32_t per_file);
 // The page of serial 0 (an absent record) is sou / not.
 page_location source_page(const site_layout& layout, const source_record* source);
 page_location note_page(const site_layout& layout, const note_structure* note);
+
+// The page of a place of the places index: the top page, places, for the
+// root (number 0), else place<n> in the directory p<n / 1000> (%04d), so
+// that no directory holds more than a thousand of them, when directories
+// are used.
+inline constexpr const char* places_page_name = "places";
+inline constexpr std::int32_t places_per_directory = 1000;
+page_location place_page(const site_layout& layout, std::int32_t place_number);
 
 // A page of the top directory named by a string ("persons").
 page_location named_page(std::string_view name);

@@ -161,6 +161,19 @@ void page_phases::write_surname_pages(const surname_tree& surnames) {
   write_node_pages(surnames.root, "surname", "do_surnames", surname_page);
 }
 
+// --- Places ------------------------------------------------------------------
+
+void page_phases::write_place_pages(const place_tree& places) {
+  if (!run_.routine_defined(program_, "do_places")) return;
+  const site_layout layout = site_layout::current(site_.number_of_individuals());
+  const std::vector<const place_node*>& nodes = places.in_order();
+  render_pages("place", page_total(nodes.size()), [&](std::int32_t index) {
+    const place_node* node = nodes[static_cast<std::size_t>(index)];
+    call(index, "do_places", template_value::reference(KIND_PLACE_NODE, node), place_page(layout, node->number),
+         node->number == 0);
+  });
+}
+
 // --- MUSTRA file -----------------------------------------------------------
 
 void page_phases::write_mustra_file(const individual_record* first_in_index_order) {

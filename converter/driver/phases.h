@@ -17,6 +17,7 @@
 #include "interpreter.h"
 #include "page_location.h"
 #include "page_opener.h"
+#include "place_index.h"
 #include "records.h"
 #include "surname_index.h"
 #include "syntax_tree.h"
@@ -45,6 +46,10 @@ class page_phases {
   void write_index_pages(const index_tree& persons);
   // do_surnames likewise: surnames, sur%04d and SURNAME_WIDTH.
   void write_surname_pages(const surname_tree& surnames);
+  // do_places for the root of the places index (the page places, top
+  // level) and then for every place in its numbering order (place<n>).
+  // Not called when the program has no do_places.
+  void write_place_pages(const place_tree& places);
   // do_mustra into mustra.txt with the first individual of the chain. The
   // routine is called whether defined or not: a missing one is fatal.
   void write_mustra_file(const individual_record* first_in_index_order);

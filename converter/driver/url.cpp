@@ -93,6 +93,18 @@ template_value site_links::make_url(interpreter& run, template_value subject) {
       url = printed_inline(note) ? inline_anchor(note) : link_to(to_top, note_page(layout, note));
       break;
     }
+    case KIND_PLACE_NODE: {
+      const auto* node = static_cast<const place_node*>(object);
+      url = link_to(to_top, place_page(layout, node != nullptr ? node->number : 0));
+      break;
+    }
+    case KIND_PLACE: {
+      const place_node* node =
+          places_ != nullptr ? places_->node_of(static_cast<const place_structure*>(object)) : nullptr;
+      if (node == nullptr) return template_value::null_string();
+      url = link_to(to_top, place_page(layout, node->number));
+      break;
+    }
     case KIND_STRING: url = link_to(to_top, named_page(subject.text())); break;
     default: run.fatal_output_error("Can only make a URL from an individual, family, index, source, note, or string");
   }
@@ -105,8 +117,11 @@ bool site_links::push_computed_name(interpreter& run, std::string_view name) {
     run.push(template_value::string(up(site_layout::current(number_of_individuals_), top_level_page_)));
     return true;
   }
-  if (name == "PERSONS_URL" || name == "SURNAMES_URL") {
-    run.push(make_url(run, template_value::string(name == "PERSONS_URL" ? persons_page_name : surnames_page_name)));
+  if (name == "PERSONS_URL" || name == "SURNAMES_URL" || name == "PLACES_URL") {
+    const char* page = name == "PERSONS_URL"    ? persons_page_name
+                       : name == "SURNAMES_URL" ? surnames_page_name
+                                                : places_page_name;
+    run.push(make_url(run, template_value::string(page)));
     return true;
   }
   return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "interpreter.h"
+#include "place_index.h"
 #include "records.h"
 #include "value.h"
 
@@ -30,16 +31,22 @@ class site_links final : public site_hooks {
   // On while the top pages of the two indexes, the MUSTRA file and the
   // single sources or notes page are written.
   void set_top_level_page(bool top) { top_level_page_ = top; }
+  // The places index, once built (only for a program with do_places).
+  void set_places(const place_tree* places) { places_ = places; }
 
   // The link to an individual, family, index node, surname node, source,
-  // note or string (a page name such as "persons"). Any other kind ends
-  // the run with a fatal output error. Consumes `subject`.
+  // note, place of the places index, PLAC value (the page of its place;
+  // the null string when the place has no page: the run has no places
+  // index, or only persons presumed living name it) or string (a page
+  // name such as "persons"). Any other kind ends the run with a fatal
+  // output error. Consumes `subject`.
   //
   // An absent index or surname node (a null reference) links to the top
   // page of its index, as the node numbered 0 would.
   template_value make_url(interpreter& run, template_value subject) override;
   // PATH_TO_ROOT ("../" from a page inside a directory, else ""),
-  // PERSONS_URL and SURNAMES_URL (the links to the two top pages).
+  // PERSONS_URL, SURNAMES_URL and PLACES_URL (the links to the top pages
+  // of the indexes).
   bool push_computed_name(interpreter& run, std::string_view name) override;
   // PEDIGREE_DEPTH.
   int pedigree_depth() const override;
@@ -50,6 +57,7 @@ class site_links final : public site_hooks {
  private:
   std::int32_t number_of_individuals_;
   bool top_level_page_ = false;
+  const place_tree* places_ = nullptr;
 };
 
 }  // namespace kfo

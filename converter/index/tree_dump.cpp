@@ -79,4 +79,29 @@ std::string dump_surname_tree(const surname_index_node* root) {
   return out;
 }
 
+namespace {
+
+void dump(std::string& out, const place_node* node, int level) {
+  out.append(static_cast<std::size_t>(2 * level), ' ');
+  out += node->name;
+  out += " #" + std::to_string(node->number) + ' ' + std::to_string(node->event_count) + '/' +
+         std::to_string(node->total_events);
+  if (node->located != nullptr) {
+    out += " @";
+    out += node->located->latitude;
+    out += ',';
+    out += node->located->longitude;
+  }
+  out += '\n';
+  for (const place_node* child = node->children; child != nullptr; child = child->next) dump(out, child, level + 1);
+}
+
+}  // namespace
+
+std::string dump_place_tree(const place_tree& places) {
+  std::string out;
+  for (const place_node* top = places.root().children; top != nullptr; top = top->next) dump(out, top, 0);
+  return out;
+}
+
 }  // namespace kfo

@@ -123,6 +123,7 @@ constexpr qualifier_row<place_structure> place_rows[] = {
     place_row::computed("NAME", place_name),
     place_row::tagcode("PLAC"),
     place_row::tagname("PLAC"),
+    place_row::computed("URL", url_of<place_structure, KIND_PLACE>),
 };
 
 // --- Dates ----------------------------------------------------------------------

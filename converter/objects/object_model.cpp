@@ -42,6 +42,8 @@ constexpr kind_handler handlers[] = {
     {KIND_MEDIA_FILE, table_qualifier<media_file, media_file_qualifiers>},
     {KIND_CITING_RECORD, table_qualifier<citing_record, citing_record_qualifiers>},
     {KIND_FACT, table_qualifier<dated_fact, dated_fact_qualifiers>},
+    {KIND_PLACE_NODE, table_qualifier<place_node, place_node_qualifiers>},
+    {KIND_PLACE_EVENT, table_qualifier<place_event, place_event_qualifiers>},
 };
 
 link_view read_cross_reference(const void* link) {

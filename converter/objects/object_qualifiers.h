@@ -7,6 +7,7 @@
 
 #include "fact_order.h"
 #include "index_tree.h"
+#include "place_index.h"
 #include "qualifier_table.h"
 #include "records.h"
 #include "surname_index.h"
@@ -50,5 +51,9 @@ extern const qualifier_table<change_info> change_info_qualifiers;
 // The two index trees (index_qualifiers.cpp).
 extern const qualifier_table<index_node> index_node_qualifiers;
 extern const qualifier_table<surname_index_node> surname_node_qualifiers;
+
+// The places index (place_qualifiers.cpp).
+extern const qualifier_table<place_node> place_node_qualifiers;
+extern const qualifier_table<place_event> place_event_qualifiers;
 
 }  // namespace kfo

@@ -60,6 +60,11 @@ constexpr kind_row kind_rows[] = {
     {KIND_CITING_RECORD,
      {"Qualifier applied to a nonexistent citing record", "Unrecognized qualifier applied to citing record"}},
     {KIND_FACT, {"Qualifier applied to a nonexistent fact", "Unrecognized qualifier applied to fact"}},
+    {KIND_PLACE_NODE,
+     {"Qualifier applied to a nonexistent place of the places index",
+      "Unrecognized qualifier applied to place of the places index"}},
+    {KIND_PLACE_EVENT,
+     {"Qualifier applied to a nonexistent event of a place", "Unrecognized qualifier applied to event of a place"}},
 };
 
 constexpr std::array<kind_messages, kind_code_count> by_kind() {

@@ -55,6 +55,7 @@ bool has_stray_blank(std::string_view text) {
   return !text.empty() && (text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string_view::npos);
 }
 void url_path_escaped(std::string& text) { text = escape_url_path(text); }
+void script_escaped(std::string& text) { text = escape_script(text); }
 
 struct string_qualifier_row {
   std::string_view name;
@@ -85,6 +86,8 @@ constexpr string_qualifier_row string_qualifiers[] = {
     {"TRIM_BLANKS", blanks_trimmed, has_stray_blank},
     // For the path of a file of the site in an href or src (media copies).
     {"ESCAPE_PATH", url_path_escaped},
+    // For text inside a JavaScript string literal (a map's data file).
+    {"ESCAPE_SCRIPT", script_escaped},
 };
 
 }  // namespace

@@ -32,9 +32,9 @@ awk '/^\.SS Settings checked by the converter/ {on = 1; next}
        print name, kind, default_value
      }
      {prev = $0}' "$source_dir/doc/kfo.1" >"$work/settings"
-# The converter checks 34 settings; each has its entry.
+# The converter checks 35 settings; each has its entry.
 count=$(wc -l <"$work/settings")
-[ "$count" -eq 34 ] || fail "$count checked settings found in kfo.1, not 34"
+[ "$count" -eq 35 ] || fail "$count checked settings found in kfo.1, not 35"
 
 cd "$work"
 {

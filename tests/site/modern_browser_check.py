@@ -36,6 +36,8 @@ PAGES = [
     ("home", "index.html", ["Family tree of Ruth Archer", "6 persons", "Index of persons"]),
     ("persons_index", "persons.html", ["Index of persons", "Alice", "Eliza", "Henry", "Thomas"]),
     ("sources", "sources.html", ["Parish register of Oldtown", "Cited by", "Thomas"]),
+    ("places_index", "places.html", ["Index of places", "England", "Kent", "Oldtown"]),
+    ("place", "p0000/place3.html", ["Oldtown", "Kent", "England", "Thomas", "Eliza", "Marriage", "1876"]),
 ]
 
 # Appended to a copy of a page: the widths that tell whether it scrolls.

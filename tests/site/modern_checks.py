@@ -305,9 +305,12 @@ def read_utf8(path):
 def site_text(site):
     """{file: its text as a reader or a search engine reads it}: the bytes
     as UTF-8, character references resolved, addresses unquoted; the file's
-    own name is part of it."""
+    own name is part of it. The map library's files (leaflet/) come as they
+    are from their package and hold nothing of the GEDCOM file."""
     texts = {}
     for rel in sitecheck.list_files(site):
+        if rel.startswith("leaflet/"):
+            continue
         with open(sitecheck.to_fs(os.path.join(site, rel)), "rb") as f:
             raw = f.read().decode("utf-8", "replace")
         plain = html.unescape(raw)

@@ -1,0 +1,2 @@
+var KFO_PLACES = [
+];
