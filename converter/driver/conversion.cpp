@@ -65,6 +65,10 @@ int page_workers(const page_opener& pages, bool builtin_program) {
   return builtin_program ? available_processors() : 1;
 }
 
+// The sorts touch no program: they take as many threads as JOBS, or every
+// processor, whatever program writes the pages.
+int sort_threads() { return options().jobs > 0 ? options().jobs : available_processors(); }
+
 void enter_destination_directory(page_opener& pages) {
   const std::optional<std::string>& destination = options().destination_directory;
   if (destination && !pages.enter_top_directory(*destination))
@@ -92,6 +96,7 @@ void conversion::publish_counts() {
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
   const option_store& settings = options();
   page_phases phases(run_, *output_program_, site_, pages, page_workers(pages, builtin_program_));
+  phases.set_mustra_in_pieces(builtin_program_ && options().style == site_style::classic);
   phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
@@ -111,13 +116,13 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
   }
   if (settings.generate_individuals != 0) {
     report().note("Resorting individuals\n");
-    sort_output_order_individuals(db_);
+    sort_output_order_individuals(db_, sort_threads());
     report().note("Generating individuals files\n");
     phases.write_individual_pages(db_.individuals.first);
   }
   if (settings.generate_families != 0) {
     report().note("Sorting families\n");
-    sort_output_order_families(db_);
+    sort_output_order_families(db_, sort_threads());
     report().note("Generating families files\n");
     phases.write_family_pages(db_.families.first);
   }
@@ -154,7 +159,7 @@ int conversion::run(run_plan& plan) {
   pages.begin_site();
 
   report().note("Sorting individuals for index\n");
-  sort_index_order(db_);
+  sort_index_order(db_, sort_threads());
   number_individuals(db_);
   number_families(db_);
   const std::int16_t depth = index_depth(db_.individual_count, options().index_width);
