@@ -1,5 +1,7 @@
 #include "conversion.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
@@ -69,6 +71,15 @@ int page_workers(const page_opener& pages, bool builtin_program) {
 // processor, whatever program writes the pages.
 int sort_threads() { return options().jobs > 0 ? options().jobs : available_processors(); }
 
+// Memory freed in many small pieces (what the reading held, the index
+// trees) stays with the process until it is given back: the sorts that
+// follow each take a few bytes more than it for every person.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void enter_destination_directory(page_opener& pages) {
   const std::optional<std::string>& destination = options().destination_directory;
   if (destination && !pages.enter_top_directory(*destination))
@@ -91,6 +102,18 @@ void conversion::publish_counts() {
   publish(run_, "HEADER", template_value::reference(KIND_HEADER, &db_.header));
 }
 
+// A leaf for every person: the trees are the largest memory after the
+// database, and the later phases need them no more. A user's program might
+// have kept a node in a global, so only the built-in programs' are let go.
+void conversion::release_index_trees() {
+  if (!builtin_program_) return;
+  persons_.nodes.release();
+  persons_.root = nullptr;
+  surnames_.nodes.release();
+  surnames_.root = nullptr;
+  give_back_freed_memory();
+}
+
 // The phases, each while its switch is on; a routine of an earlier phase
 // may still switch a later one off.
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
@@ -104,6 +127,7 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
     build_surname_index(surnames_, db_.individuals.first, persons_, settings.surname_width);
     phases.write_index_pages(persons_);
     phases.write_surname_pages(surnames_);
+    release_index_trees();
   }
   if (settings.generate_mustra != 0) phases.write_mustra_file(db_.individuals.first);
   if (settings.generate_sources != 0) {
@@ -159,6 +183,7 @@ int conversion::run(run_plan& plan) {
   pages.begin_site();
 
   report().note("Sorting individuals for index\n");
+  give_back_freed_memory();
   sort_index_order(db_, sort_threads());
   number_individuals(db_);
   number_families(db_);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <system_error>
 #include <thread>
@@ -27,10 +28,32 @@ namespace kfo {
 
 namespace chain_sort_detail {
 
+// A key that holds the record it was taken from (a member `record`) needs
+// no pointer beside it: a million entries are the sort's largest memory.
+template <class Key, class Record>
+concept names_its_record = requires(const Key& key) {
+  { key.record } -> std::convertible_to<const Record*>;
+};
+
 template <class Key, class Record>
 struct entry {
   Key key;
-  Record* record;
+  Record* of;
+  static entry for_record(Record* r) { return entry{Key{}, r}; }
+  Record* record() const { return of; }
+};
+
+template <class Key, class Record>
+requires names_its_record<Key, Record>
+struct entry<Key, Record> {
+  Key key;
+  static entry for_record(Record* r) {
+    entry e{};
+    e.key.record = r;
+    return e;
+  }
+  // The chain's own record, which the key holds as const.
+  Record* record() const { return const_cast<Record*>(key.record); }
 };
 
 template <class Entry, class Compare>
@@ -95,7 +118,7 @@ void take_keys(Entry* items, std::size_t begin, std::size_t end, KeyOf& key_of, 
                  [=, &key_of] { take_keys(items, begin, middle, key_of, threads - threads / 2); });
     return;
   }
-  for (std::size_t i = begin; i < end; ++i) items[i].key = key_of(*items[i].record);
+  for (std::size_t i = begin; i < end; ++i) items[i].key = key_of(*items[i].record());
 }
 
 }  // namespace chain_sort_detail
@@ -113,17 +136,21 @@ Record* sort_chain_by_key(Record* first, KeyOf key_of, Compare compare, Record**
   }
   using Key = decltype(key_of(*first));
   using Entry = chain_sort_detail::entry<Key, Record>;
-  // One walk along the chain, which lies scattered in memory; the keys are
-  // taken from the array.
+  // Counted first, so that the array is allocated once at its final size
+  // (growing it would hold up to three times as much for a moment); the
+  // keys are then taken from the array.
+  std::size_t count = 0;
+  for (Record* r = first; r != nullptr; r = r->next) ++count;
   std::vector<Entry> items;
-  for (Record* r = first; r != nullptr; r = r->next) items.push_back(Entry{Key{}, r});
+  items.reserve(count);
+  for (Record* r = first; r != nullptr; r = r->next) items.push_back(Entry::for_record(r));
   chain_sort_detail::take_keys(items.data(), 0, items.size(), key_of, threads);
   std::vector<Entry> scratch(items.size());
   chain_sort_detail::sort(items.data(), scratch.data(), items.size(), compare, threads);
-  for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].record->next = items[i + 1].record;
-  items.back().record->next = nullptr;
-  if (last != nullptr) *last = items.back().record;
-  return items.front().record;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].record()->next = items[i + 1].record();
+  items.back().record()->next = nullptr;
+  if (last != nullptr) *last = items.back().record();
+  return items.front().record();
 }
 
 // compare(a, b) takes two records by const reference.
