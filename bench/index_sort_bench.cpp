@@ -4,7 +4,7 @@
 // the fastest and the median run.
 //
 //   make_gedcom 1000000 > big.ged
-//   index_sort_bench big.ged [runs]
+//   index_sort_bench big.ged [runs [threads]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,10 +35,11 @@ void relink(kfo::database& db, const std::vector<kfo::individual_record*>& order
 int main(int argc, char** argv) {
   using clock = std::chrono::steady_clock;
   if (argc < 2) {
-    std::fprintf(stderr, "usage: index_sort_bench file.ged [runs]\n");
+    std::fprintf(stderr, "usage: index_sort_bench file.ged [runs [threads]]\n");
     return 1;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+  const int threads = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
   kfo::install_out_of_memory_handler();
   kfo::database db;
   kfo::line_reader reader;
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs; ++run) {
     relink(db, read_order);
     auto start = clock::now();
-    kfo::sort_index_order(db);
+    kfo::sort_index_order(db, threads);
     seconds.push_back(std::chrono::duration<double>(clock::now() - start).count());
   }
   std::sort(seconds.begin(), seconds.end());

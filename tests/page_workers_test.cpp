@@ -84,26 +84,49 @@ TEST(PageWorkers, AFatalErrorInTheMiddleOfAPhaseEndsTheRunThere) {
   EXPECT_EQ(errs[0], errs[1]);
 }
 
-// A worker killed by a signal before its page: the run fails naming the
-// phase, does not say that it is complete, and leaves no page after the
-// one that was lost.
+// A worker killed by a signal in the middle of its page (the second page
+// of the first phase that has workers): the run fails naming the phase,
+// does not say that it is complete, and leaves neither the half-written
+// page nor any page after it. The built-in program's MUSTRA file is
+// written in pieces by the workers: a worker that dies there leaves no
+// MUSTRA file.
 TEST(PageWorkers, AWorkerThatDiesEndsTheRunNamingThePhase) {
-  kfo_sandbox box;
-  box.copy_fixture("builtin/family.ged");
-  ASSERT_EQ(setenv("KFO_TEST_KILL_WORKER_AT_PAGE", "2", 1), 0);
-  const run_result r = box.run({"-D", "JOBS=4", "-D", "INDIVIDUALS_PER_FILE=1", "-D", "FILES_PER_DIRECTORY=0", "-D",
-                                "STABLE_FILENAMES=0", "family.ged"});
-  unsetenv("KFO_TEST_KILL_WORKER_AT_PAGE");
-  EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_NE(r.err.find("A worker writing the individual pages was ended by signal 9 (Killed); the site is "
-                       "incomplete\n"),
-            std::string::npos)
-      << r.err;
-  EXPECT_EQ(r.err.find("Processing complete"), std::string::npos) << r.err;
-  EXPECT_EQ(r.err.find("Generating families files"), std::string::npos) << r.err;
-  EXPECT_FALSE(box.exists("html/g0000001.htm"));
-  EXPECT_FALSE(box.exists("html/g0000002.htm"));
-  EXPECT_TRUE(box.exists("html/persons.htm"));
+  struct death_case {
+    const char* what;
+    std::vector<std::string> settings;
+    const char* phase;
+    std::vector<std::string> absent;
+    std::vector<std::string> present;
+  };
+  const std::vector<death_case> cases = {
+      {"in an individual page",
+       {"-D", "INDIVIDUALS_PER_FILE=1", "-D", "FILES_PER_DIRECTORY=0", "-D", "STABLE_FILENAMES=0", "-D",
+        "GENERATE_MUSTRA=0"},
+       "individual",
+       {"html/g0000001.htm", "html/g0000002.htm"},
+       {"html/persons.htm", "html/surnames.htm"}},
+      {"in a piece of the MUSTRA file", {}, "MUSTRA", {"html/mustra.txt"}, {"html/persons.htm"}},
+  };
+  for (const death_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kfo_sandbox box;
+    box.copy_fixture("builtin/family.ged");
+    std::vector<std::string> args = {"-D", "JOBS=4"};
+    args.insert(args.end(), c.settings.begin(), c.settings.end());
+    args.push_back("family.ged");
+    ASSERT_EQ(setenv("KFO_TEST_KILL_WORKER_AT_PAGE", "2", 1), 0);
+    const run_result r = box.run(args);
+    unsetenv("KFO_TEST_KILL_WORKER_AT_PAGE");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(std::string("A worker writing the ") + c.phase +
+                         " pages was ended by signal 9 (Killed); the site is incomplete\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("Processing complete"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Generating families files"), std::string::npos) << r.err;
+    for (const std::string& name : c.absent) EXPECT_FALSE(box.exists(name)) << name;
+    for (const std::string& name : c.present) EXPECT_TRUE(box.exists(name)) << name;
+  }
 }
 
 }  // namespace

@@ -941,16 +941,30 @@ define do_notes_ n local x {
 # The master-index file: a line of seven fields for every person not shown
 # as living. Its form is read by an outside index service; keep it.
 
-define do_mustra_ i local x {
+# The converter may write the lines of the persons in pieces, between
+# mustra_head and mustra_tail: each line depends on its person alone.
+define do_mustra_ i {
+  mustra_head ;
+  mustra_lines i ;
+  mustra_tail ;
+}
+
+define mustra_head {
   print ";; " VERSION ", " TODAY ;
   print ";; See the documentation to find out how this file can" ;
   print ";; be used to add your names to a master index." ;
   print ";;" ;
+}
+
+define mustra_lines i local x {
   for x in i do
     if ~x.living then
       mustra_line x ;
     end
   end
+}
+
+define mustra_tail {
   print ";; This file has not been truncated." ;
 }
 

@@ -1,5 +1,7 @@
 #include "conversion.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
@@ -79,6 +81,19 @@ void look_up_media(const database& db) {
   run_media().prepare(db.media_files);
 }
 
+// The sorts touch no program: they take as many threads as JOBS, or every
+// processor, whatever program writes the pages.
+int sort_threads() { return options().jobs > 0 ? options().jobs : available_processors(); }
+
+// Memory freed in many small pieces (what the reading held, the index
+// trees) stays with the process until it is given back: the sorts that
+// follow each take a few bytes more than it for every person.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void enter_destination_directory(page_opener& pages) {
   const std::optional<std::string>& destination = options().destination_directory;
   if (destination && !pages.enter_top_directory(*destination))
@@ -122,6 +137,19 @@ void conversion::build_places(page_opener& pages) {
   run_.set_initialisation_mode(false);
 }
 
+// A leaf for every person: the trees are the largest memory after the
+// database, and the later phases need them no more. A user's program might
+// have kept a node in a global, so only the built-in programs' are let go.
+void conversion::release_index_trees() {
+  if (!builtin_program_) return;
+  persons_.nodes.release();
+  persons_.root = nullptr;
+  surnames_.nodes.release();
+  surnames_.root = nullptr;
+  run_.set_global("SURNAME_INDEX", template_value::reference(KIND_SURNAME_NODE, nullptr));
+  give_back_freed_memory();
+}
+
 // The phases, each while its switch is on; a routine of an earlier phase
 // may still switch a later one off.
 void conversion::write_site(page_opener& pages, std::int16_t depth) {
@@ -138,12 +166,14 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
   };
   if (settings.generate_index != 0) build_index();
   build_places(pages);
+  phases.set_mustra_in_pieces(builtin_program_ && options().style == site_style::classic);
   phases.write_named_files();
   if (settings.generate_index != 0) {
     report().note("Generating index files\n");
     if (!index_built) build_index();
     phases.write_index_pages(persons_);
     phases.write_surname_pages(surnames_);
+    release_index_trees();
   }
   if (run_.routine_defined(*output_program_, "do_places")) {
     report().note("Generating places files\n");
@@ -160,13 +190,13 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
   }
   if (settings.generate_individuals != 0) {
     report().note("Resorting individuals\n");
-    sort_output_order_individuals(db_);
+    sort_output_order_individuals(db_, sort_threads());
     report().note("Generating individuals files\n");
     phases.write_individual_pages(db_.individuals.first);
   }
   if (settings.generate_families != 0) {
     report().note("Sorting families\n");
-    sort_output_order_families(db_);
+    sort_output_order_families(db_, sort_threads());
     report().note("Generating families files\n");
     phases.write_family_pages(db_.families.first);
   }
@@ -209,7 +239,8 @@ int conversion::run(run_plan& plan) {
   pages.begin_site();
 
   report().note("Sorting individuals for index\n");
-  sort_index_order(db_);
+  give_back_freed_memory();
+  sort_index_order(db_, sort_threads());
   number_individuals(db_);
   number_families(db_);
   // For do_files, which runs before any phase reorders the chain.

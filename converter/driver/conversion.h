@@ -59,6 +59,7 @@ class conversion {
   void publish_counts();
   void write_site(page_opener& pages, std::int16_t depth);
   void build_places(page_opener& pages);
+  void release_index_trees();
 
   // Everything a run builds lives as long as the conversion: pages, values
   // and the trees point into one another.

@@ -35,11 +35,46 @@ struct shared_claims {
 };
 static_assert(std::atomic<std::int32_t>::is_always_lock_free, "the claims are shared between processes");
 
+// The page each worker is on, in the same memory: none between pages.
+constexpr std::int32_t between_pages = -1;
+using page_slot = std::atomic<std::int32_t>;
+
+// The claims and one slot per worker, in memory mapped before the fork.
+class shared_memory {
+ public:
+  explicit shared_memory(int workers)
+      : size_(sizeof(shared_claims) + static_cast<std::size_t>(workers) * sizeof(page_slot)) {
+    void* memory = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return;
+    memory_ = memory;
+    claims_ = new (memory) shared_claims;
+    slots_ = reinterpret_cast<page_slot*>(static_cast<char*>(memory) + sizeof(shared_claims));
+    for (int n = 0; n < workers; ++n) new (&slots_[n]) page_slot(between_pages);
+  }
+  ~shared_memory() {
+    if (memory_ != nullptr) ::munmap(memory_, size_);
+  }
+  shared_memory(const shared_memory&) = delete;
+  shared_memory& operator=(const shared_memory&) = delete;
+
+  bool mapped() const { return memory_ != nullptr; }
+  shared_claims& claims() { return *claims_; }
+  page_slot& slot(std::size_t worker) { return slots_[worker]; }
+
+ private:
+  std::size_t size_;
+  void* memory_ = nullptr;
+  shared_claims* claims_ = nullptr;
+  page_slot* slots_ = nullptr;
+};
+static_assert(sizeof(shared_claims) % alignof(page_slot) == 0, "the slots follow the claims");
+
 // A record: the page's index, whether it ended the run, the lengths of its
-// reporter events and of the name of the file it created, then both. The
-// index end_of_work says that the worker finished its share.
+// reporter events, of the name of the file it created and of its piece,
+// then the three. The index end_of_work says that the worker finished its
+// share.
 constexpr std::uint32_t end_of_work = 0xFFFFFFFFu;
-constexpr std::size_t record_head = 13;
+constexpr std::size_t record_head = 17;
 
 void put_number(std::string& out, std::uint32_t n) {
   for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((n >> shift) & 0xFFu);
@@ -51,15 +86,17 @@ std::uint32_t get_number(const char* in) {
   return n;
 }
 
-std::string page_record(std::uint32_t index, bool fatal, const std::string& events, const std::string& created) {
-  std::string record;
+void put_record(std::string& record, std::uint32_t index, bool fatal, const std::string& events,
+                const std::string& created, const std::string& piece) {
+  record.clear();
   put_number(record, index);
   record += fatal ? '\1' : '\0';
   put_number(record, static_cast<std::uint32_t>(events.size()));
   put_number(record, static_cast<std::uint32_t>(created.size()));
+  put_number(record, static_cast<std::uint32_t>(piece.size()));
   record += events;
   record += created;
-  return record;
+  record += piece;
 }
 
 bool write_all(int fd, const std::string& bytes) {
@@ -73,8 +110,9 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
-// For the tests of a worker that dies: the worker that is about to render
-// page n (counted from 1 in every phase that has workers) kills itself.
+// For the tests of a worker that dies: the worker that has rendered page n
+// (counted from 1 in every phase that has workers) kills itself before it
+// closes the page, which is left half-written.
 std::int32_t page_that_kills_its_worker() {
   const char* page = std::getenv("KFO_TEST_KILL_WORKER_AT_PAGE");
   return page == nullptr ? 0 : std::atoi(page);
@@ -110,27 +148,38 @@ std::vector<std::string> split_names(const std::string& joined) {
 
 // A worker's whole life: claims pages until none is left, renders each with
 // the reporter recording, and sends each page's record to the converter.
-[[noreturn]] void work(shared_claims& claims, std::int32_t count, std::int32_t chunk, int out, interpreter& run,
-                       page_opener& pages, const page_renderer& render) {
+// Its slot names the page it is on from before the page is begun until
+// the record is sent.
+[[noreturn]] void work(shared_claims& claims, page_slot& on_page, std::int32_t count, std::int32_t chunk, int out,
+                       interpreter& run, page_opener& pages, const page_renderer& render,
+                       const piece_delivery* pieces) {
   report().throw_on_fatal(true);
   const std::int32_t killing_page = page_that_kills_its_worker();
   std::string events;
+  std::string record;
   std::vector<std::string> written;
   pages.collect_written(&written);
+  std::string no_piece;
+  std::string& piece = pieces != nullptr ? *pieces->piece : no_piece;
   for (;;) {
-    const std::int32_t start = claims.next.fetch_add(chunk);
+    const std::int32_t start = claims.next.fetch_add(chunk, std::memory_order_relaxed);
     if (start >= count) break;
     const std::int32_t end = std::min(count, start + chunk);
     for (std::int32_t page = start; page < end && page <= claims.last_wanted.load(); ++page) {
-      if (page + 1 == killing_page) std::raise(SIGKILL);
+      on_page.store(page);
       events.clear();
       written.clear();
+      piece.clear();
       report().record_into(&events);
       bool fatal = false;
       try {
         render(page);
       } catch (const fatal_end&) {
         fatal = true;
+      }
+      if (page + 1 == killing_page) {
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
       }
       if (fatal) {
         // The run ends here: the page keeps what was written, as the
@@ -143,7 +192,9 @@ std::vector<std::string> split_names(const std::string& joined) {
         report().record_into(nullptr);
       }
       const std::string created = joined_names(written);
-      if (!write_all(out, page_record(static_cast<std::uint32_t>(page), fatal, events, created))) ::_exit(1);
+      put_record(record, static_cast<std::uint32_t>(page), fatal, events, created, piece);
+      if (!write_all(out, record)) ::_exit(1);
+      on_page.store(between_pages);
       if (fatal) break;
     }
     if (claims.last_wanted.load() < count) break;
@@ -165,6 +216,7 @@ struct received_page {
   bool fatal = false;
   std::string events;
   std::string created;
+  std::string piece;
 };
 
 // Takes the complete records off the front of what a worker sent.
@@ -175,7 +227,8 @@ void take_records(worker& w, std::map<std::int32_t, received_page>& pages) {
     const std::uint32_t index = get_number(head);
     const std::size_t events = get_number(head + 5);
     const std::size_t created = get_number(head + 9);
-    if (w.received.size() - at - record_head < events + created) break;
+    const std::size_t piece = get_number(head + 13);
+    if (w.received.size() - at - record_head < events + created + piece) break;
     if (index == end_of_work) {
       w.finished = true;
     } else {
@@ -183,8 +236,9 @@ void take_records(worker& w, std::map<std::int32_t, received_page>& pages) {
       page.fatal = head[4] != 0;
       page.events.assign(head + record_head, events);
       page.created.assign(head + record_head + events, created);
+      page.piece.assign(head + record_head + events + created, piece);
     }
-    at += record_head + events + created;
+    at += record_head + events + created + piece;
   }
   w.received.erase(0, at);
 }
@@ -198,8 +252,12 @@ std::string how_it_ended(int status) {
   return "ended";
 }
 
-void render_here(std::int32_t count, const page_renderer& render) {
-  for (std::int32_t page = 0; page < count; ++page) render(page);
+void render_here(std::int32_t count, const page_renderer& render, const piece_delivery* pieces) {
+  for (std::int32_t page = 0; page < count; ++page) {
+    if (pieces != nullptr) pieces->piece->clear();
+    render(page);
+    if (pieces != nullptr) pieces->deliver(*pieces->piece);
+  }
 }
 
 }  // namespace
@@ -213,12 +271,12 @@ int available_processors() {
 }
 
 void render_in_workers(const char* phase, std::int32_t count, int workers, interpreter& run, page_opener& pages,
-                       const page_renderer& render) {
+                       const page_renderer& render, const page_namer& name_of, const piece_delivery* pieces) {
   if (count < workers) workers = static_cast<int>(count);
-  if (workers < 2) return render_here(count, render);
-  void* memory = ::mmap(nullptr, sizeof(shared_claims), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) return render_here(count, render);
-  shared_claims& claims = *new (memory) shared_claims;
+  if (workers < 2) return render_here(count, render, pieces);
+  shared_memory memory(workers);
+  if (!memory.mapped()) return render_here(count, render, pieces);
+  shared_claims& claims = memory.claims();
   // Small claims keep the workers busy to the end; a few pages each keep
   // the counter from being fought over.
   const std::int32_t chunk = std::clamp<std::int32_t>(count / (workers * 16), 1, 32);
@@ -233,7 +291,7 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
     if (pid == 0) {
       ::close(ends[0]);
       for (const worker& other : list) ::close(other.from);
-      work(claims, count, chunk, ends[1], run, pages, render);
+      work(claims, memory.slot(list.size()), count, chunk, ends[1], run, pages, render, pieces);
     }
     ::close(ends[1]);
     if (pid < 0) {
@@ -245,16 +303,14 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
     w.from = ends[0];
     list.push_back(std::move(w));
   }
-  if (list.empty()) {
-    ::munmap(memory, sizeof(shared_claims));
-    return render_here(count, render);
-  }
+  if (list.empty()) return render_here(count, render, pieces);
 
   std::map<std::int32_t, received_page> received;
   std::set<std::string> kept;  // the files of the pages replayed
   std::int32_t next = 0;       // the next page to replay
   bool fatal = false;
-  std::string died;  // how the first worker that died ended
+  std::string died;                // how the first worker that died ended
+  std::vector<std::int32_t> lost;  // the pages that dead workers were on
   std::vector<pollfd> open;
   std::vector<worker*> heard;
   for (;;) {
@@ -291,6 +347,8 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
       w.pid = -1;
       if (!w.finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         if (died.empty()) died = how_it_ended(status);
+        const std::int32_t on = memory.slot(static_cast<std::size_t>(&w - list.data())).load();
+        if (on != between_pages) lost.push_back(on);
         // The run ends: the others need begin no more pages.
         claims.last_wanted.store(-1);
       }
@@ -299,6 +357,7 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
     while (!fatal && !received.empty() && received.begin()->first == next) {
       received_page page = std::move(received.begin()->second);
       received.erase(received.begin());
+      if (pieces != nullptr) pieces->deliver(page.piece);
       report().replay(page.events);
       for (const std::string& name : split_names(page.created)) {
         pages.record_written(name);
@@ -315,15 +374,16 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
       while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
       }
   }
-  ::munmap(memory, sizeof(shared_claims));
   if (!fatal && died.empty() && next == count) return;
 
   // The run ends at page next - 1 (a fatal error) or before page next
   // (a worker died there): no page after it stays, nor a file that only
-  // such pages wrote.
+  // such pages wrote, nor the page that a dead worker left half-written.
   for (const auto& [index, page] : received)
     for (const std::string& name : split_names(page.created))
       if (kept.count(name) == 0) std::remove(name.c_str());
+  for (const std::int32_t page : lost)
+    if (page >= next && name_of) std::remove(name_of(page).c_str());
   if (fatal) report().end_fatally();
   if (died.empty()) died = "ended early";
   report().fatal(format("A worker writing the %s pages %s; the site is incomplete\n", phase, died.c_str()));

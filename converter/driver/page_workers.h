@@ -13,11 +13,20 @@
 // tells its opener every file the workers wrote. A fatal error in page k
 // ends the run after page k's record, as it would have ended there, and
 // the files that only pages after k wrote are removed. A worker that dies (a signal,
-// exhausted memory) ends the run with a message that names the phase.
+// exhausted memory) ends the run with a message that names the phase; the
+// page it was writing is removed with the pages after it, so that no page
+// is left half-written (each worker tells the converter, through memory
+// they share, which page it is on).
+//
+// The pages of a phase may also be pieces of one file that the converter
+// writes (the MUSTRA file): each is rendered into memory, sent back with
+// its record and handed on in page order.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "interpreter.h"
 #include "page_opener.h"
@@ -28,13 +37,24 @@ namespace kfo {
 // its pending file and runs its routine.
 using page_renderer = std::function<void(std::int32_t index)>;
 
+// The name of the file of page `index`, relative to the site's top.
+using page_namer = std::function<std::string(std::int32_t index)>;
+
+// For pages that are pieces of one file: `render` appends page k's bytes
+// to *piece, and `deliver` gets them in page order in this process.
+struct piece_delivery {
+  std::string* piece = nullptr;
+  std::function<void(std::string_view bytes)> deliver;
+};
+
 // The processors this process may run on (at least 1).
 int available_processors();
 
 // Renders pages 0 .. count - 1 through `render` in `workers` processes
 // (fewer when there are fewer pages). `phase` names the phase in the
-// message of a worker that died ("individual", "index" ...).
+// message of a worker that died ("individual", "index" ...); `name_of`
+// names the page a dead worker was writing, which is removed.
 void render_in_workers(const char* phase, std::int32_t count, int workers, interpreter& run, page_opener& pages,
-                       const page_renderer& render);
+                       const page_renderer& render, const page_namer& name_of, const piece_delivery* pieces = nullptr);
 
 }  // namespace kfo

@@ -1,5 +1,6 @@
 #include "phases.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,17 @@ auto chain_pages(Record* first, KeyOf key_of, bool one_per_page) {
 
 std::int32_t page_total(std::size_t pages) { return static_cast<std::int32_t>(pages); }
 
+// The name of a page's file relative to the site's top.
+std::string path_of(const page_location& page) {
+  if (page.directory.empty()) return page.file;
+  return page.directory + '/' + page.file;
+}
+
+// The persons of a MUSTRA file piece: enough pieces for every worker to
+// take several, none so large that the converter holds much of the file.
+constexpr std::int32_t most_persons_per_piece = 4096;
+constexpr std::int32_t pieces_per_worker = 8;
+
 }  // namespace
 
 page_phases::page_phases(interpreter& run, const definition_list& program, site_links& site, page_opener& pages,
@@ -94,10 +106,12 @@ page_phases::page_phases(interpreter& run, const definition_list& program, site_
 // phase's last page is closed with the phase, so that what its closing
 // says comes before the next phase's first message, wherever the page was
 // rendered.
-void page_phases::render_pages(const char* phase, std::int32_t count, const std::function<void(std::int32_t)>& render) {
+void page_phases::render_pages(const char* phase, std::int32_t count, const page_locator& locate,
+                               const std::function<void(std::int32_t)>& render) {
   pages_ = report().console_is_terminal() ? count : 0;
   if (workers_ > 1 && count > 1) {
-    render_in_workers(phase, count, workers_, run_, opener_, render);
+    render_in_workers(phase, count, workers_, run_, opener_, render,
+                      [&locate](std::int32_t index) { return path_of(locate(index)); });
   } else {
     for (std::int32_t page = 0; page < count; ++page) render(page);
   }
@@ -108,13 +122,8 @@ void page_phases::render_pages(const char* phase, std::int32_t count, const std:
 
 void page_phases::call(std::int32_t index, const char* routine, template_value argument, const page_location& page,
                        bool top_level_page) {
-  std::string path;
-  if (!page.directory.empty()) {
-    opener_.make_directory(page.directory);
-    path = page.directory;
-    path += '/';
-  }
-  path += page.file;
+  if (!page.directory.empty()) opener_.make_directory(page.directory);
+  std::string path = path_of(page);
   if (pages_ > 0) report().count_pages(index + 1, pages_);
   run_.set_pending_output_file(std::move(path));
   site_.set_top_level_page(top_level_page);
@@ -140,10 +149,10 @@ void page_phases::write_node_pages(const Node* root, const char* phase, const ch
   std::vector<const Node*> nodes;
   collect_inner_nodes(root, nodes);
   const site_layout layout = site_layout::current(site_.number_of_individuals());
-  render_pages(phase, page_total(nodes.size()), [&](std::int32_t index) {
+  auto locate = [&](std::int32_t index) { return page_of(layout, nodes[static_cast<std::size_t>(index)]->number); };
+  render_pages(phase, page_total(nodes.size()), locate, [&](std::int32_t index) {
     const Node* node = nodes[static_cast<std::size_t>(index)];
-    call(index, routine, template_value::reference(node_kind(node), node->children), page_of(layout, node->number),
-         node->number == 0);
+    call(index, routine, template_value::reference(node_kind(node), node->children), locate(index), node->number == 0);
   });
 }
 
@@ -167,22 +176,65 @@ void page_phases::write_place_pages(const place_tree& places) {
   if (!run_.routine_defined(program_, "do_places")) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
   const std::vector<const place_node*>& nodes = places.in_order();
-  render_pages("place", page_total(nodes.size()), [&](std::int32_t index) {
+  auto locate = [&](std::int32_t index) { return place_page(layout, nodes[static_cast<std::size_t>(index)]->number); };
+  render_pages("place", page_total(nodes.size()), locate, [&](std::int32_t index) {
     const place_node* node = nodes[static_cast<std::size_t>(index)];
-    call(index, "do_places", template_value::reference(KIND_PLACE_NODE, node), place_page(layout, node->number),
-         node->number == 0);
+    call(index, "do_places", template_value::reference(KIND_PLACE_NODE, node), locate(index), node->number == 0);
   });
 }
 
 // --- MUSTRA file -----------------------------------------------------------
 
-void page_phases::write_mustra_file(const individual_record* first_in_index_order) {
-  // A fixed name: the outside index service looks for exactly this file.
+// A fixed name: the outside index service looks for exactly this file.
+constexpr const char* mustra_file = "mustra.txt";
+
+void page_phases::write_mustra_file(individual_record* first_in_index_order) {
+  if (mustra_in_pieces_ && workers_ > 1) return write_mustra_pieces(first_in_index_order);
   page_location mustra;
-  mustra.file = "mustra.txt";
-  render_pages("MUSTRA", 1, [&](std::int32_t index) {
-    call(index, "do_mustra", template_value::reference(KIND_INDIVIDUAL, first_in_index_order), mustra, true);
-  });
+  mustra.file = mustra_file;
+  render_pages(
+      "MUSTRA", 1, [&mustra](std::int32_t) { return mustra; },
+      [&](std::int32_t index) {
+        call(index, "do_mustra", template_value::reference(KIND_INDIVIDUAL, first_in_index_order), mustra, true);
+      });
+}
+
+// The built-in program's MUSTRA file is its head, a line for each person
+// and its tail: the lines of a run of persons are rendered as a piece
+// (mustra_lines over the run's chain), by the workers, and this process
+// writes head, pieces in order and tail as do_mustra would.
+void page_phases::write_mustra_pieces(individual_record* first) {
+  const std::int32_t persons = site_.number_of_individuals();
+  const std::int32_t per_piece =
+      std::clamp<std::int32_t>(persons / (workers_ * pieces_per_worker), 1, most_persons_per_piece);
+  auto piece_of = [per_piece, ordinal = std::int32_t{0}](const individual_record*) mutable {
+    return ordinal++ / per_piece;
+  };
+  const auto runs = chain_pages(first, piece_of, false);
+
+  pages_ = report().console_is_terminal() ? 1 : 0;
+  if (pages_ > 0) report().count_pages(1, 1);
+  run_.set_pending_output_file(std::string());
+  site_.set_top_level_page(true);
+  const output_sink file = opener_.create(mustra_file);
+  run_.run_routine(program_, "mustra_head", file);
+  std::string piece;
+  const piece_delivery delivery{&piece, [&file](std::string_view bytes) { file.write(bytes); }};
+  render_in_workers(
+      "MUSTRA", page_total(runs.size()), workers_, run_, opener_,
+      [&](std::int32_t index) {
+        const auto& run = runs[static_cast<std::size_t>(index)];
+        chain_cut<individual_record> cut(*run.last);
+        run_.push(template_value::reference(KIND_INDIVIDUAL, run.start));
+        run_.run_routine(program_, "mustra_lines", output_sink::memory(&piece));
+      },
+      [](std::int32_t) { return std::string(mustra_file); }, &delivery);
+  run_.run_routine(program_, "mustra_tail", file);
+  run_.close_output();
+  site_.set_top_level_page(false);
+  if (file.is_open()) opener_.close(file, mustra_file);
+  pages_ = 0;
+  report().count_pages(0, 0);
 }
 
 // --- Sources and notes -----------------------------------------------------
@@ -193,8 +245,9 @@ void page_phases::write_grouped_pages(Record* first, const char* phase, const ch
   if (!run_.routine_defined(program_, routine)) return;
   const site_layout layout = site_layout::current(site_.number_of_individuals());
   if (per_file == 0) {
-    render_pages(phase, 1, [&](std::int32_t index) {
-      call(index, routine, template_value::reference(kind, first), page_of(layout, first), true);
+    auto locate = [&](std::int32_t) { return page_of(layout, first); };
+    render_pages(phase, 1, locate, [&](std::int32_t index) {
+      call(index, routine, template_value::reference(kind, first), locate(index), true);
     });
     return;
   }
@@ -203,10 +256,11 @@ void page_phases::write_grouped_pages(Record* first, const char* phase, const ch
   // go into it: a site without such records still has it.
   opener_.make_directory(directory);
   const auto pages = chain_pages(first, group_of, false);
-  render_pages(phase, page_total(pages.size()), [&](std::int32_t index) {
+  auto locate = [&](std::int32_t index) { return page_of(layout, pages[static_cast<std::size_t>(index)].start); };
+  render_pages(phase, page_total(pages.size()), locate, [&](std::int32_t index) {
     const auto& page = pages[static_cast<std::size_t>(index)];
     chain_cut<Record> cut(*page.last);
-    call(index, routine, template_value::reference(kind, page.start), page_of(layout, page.start), false);
+    call(index, routine, template_value::reference(kind, page.start), locate(index), false);
   });
 }
 
@@ -229,10 +283,14 @@ void page_phases::write_record_pages(Record* first, const char* phase, const cha
   const bool one_per_page = layout.individuals_per_file == 0;
   auto location = [&layout](const Record* r) { return place_of(layout, r); };
   const auto pages = chain_pages(first, location, one_per_page);
-  render_pages(phase, page_total(pages.size()), [&](std::int32_t index) {
+  auto locate = [&](std::int32_t index) {
+    const auto& page = pages[static_cast<std::size_t>(index)];
+    return page_of(layout, page.start, page.key);
+  };
+  render_pages(phase, page_total(pages.size()), locate, [&](std::int32_t index) {
     const auto& page = pages[static_cast<std::size_t>(index)];
     chain_cut<Record> cut(*page.last);
-    call(index, routine, template_value::reference(kind, page.start), page_of(layout, page.start, page.key), false);
+    call(index, routine, template_value::reference(kind, page.start), locate(index), false);
   });
 }
 

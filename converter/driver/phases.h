@@ -52,7 +52,11 @@ class page_phases {
   void write_place_pages(const place_tree& places);
   // do_mustra into mustra.txt with the first individual of the chain. The
   // routine is called whether defined or not: a missing one is fatal.
-  void write_mustra_file(const individual_record* first_in_index_order);
+  // With workers and mustra_in_pieces, the file is written in pieces.
+  void write_mustra_file(individual_record* first_in_index_order);
+  // The program is the built-in one, whose do_mustra is mustra_head, then
+  // mustra_lines over the chain, then mustra_tail.
+  void set_mustra_in_pieces(bool on) { mustra_in_pieces_ = on; }
   // do_sources, do_notes: one page, or sou%04ld / not%04ld pages of
   // SOURCES_PER_FILE / NOTES_PER_FILE records.
   void write_source_pages(source_record* first);
@@ -79,9 +83,13 @@ class page_phases {
   void write_record_pages(Record* first, const char* phase, const char* routine, record_page<Record> page_of,
                           kind_code kind);
 
+  using page_locator = std::function<page_location(std::int32_t index)>;
+
   // Renders pages 0 .. count - 1 of a phase here or in workers, then
-  // closes the last page.
-  void render_pages(const char* phase, std::int32_t count, const std::function<void(std::int32_t)>& render);
+  // closes the last page; `locate` says where page `index` lies.
+  void render_pages(const char* phase, std::int32_t count, const page_locator& locate,
+                    const std::function<void(std::int32_t)>& render);
+  void write_mustra_pieces(individual_record* first);
 
   // Names the pending file of page `index` of its phase, creating its
   // directory, and calls the routine with its argument.
@@ -93,6 +101,7 @@ class page_phases {
   site_links& site_;
   page_opener& opener_;
   int workers_;
+  bool mustra_in_pieces_ = false;
   // The phase's total of pages, when counted.
   std::int32_t pages_ = 0;
 };

@@ -17,6 +17,8 @@ class node_pool {
 
   Node* make() { return &nodes_.emplace_back(); }
   std::size_t size() const { return nodes_.size(); }
+  // Gives the memory of every node back; no node may be used after.
+  void release() { std::deque<Node>().swap(nodes_); }
 
  private:
   std::deque<Node> nodes_;

@@ -7,8 +7,11 @@
 
 namespace kfo {
 
+// Each sort may use up to `threads` threads; the order is the same with
+// any number.
+
 // Individuals into index order.
-void sort_index_order(database& db);
+void sort_index_order(database& db, int threads = 1);
 
 // Serials 1, 2, 3 ... in the current order of each chain: for individuals
 // right after sort_index_order, for families in reading order. Assigned
@@ -21,7 +24,7 @@ void number_families(database& db);
 // With INDIVIDUALS_PER_FILE 0 every record has its own file, the order does
 // not matter, and the chain is left as it is (index order for individuals,
 // reading order for families).
-void sort_output_order_individuals(database& db);
-void sort_output_order_families(database& db);
+void sort_output_order_individuals(database& db, int threads = 1);
+void sort_output_order_families(database& db, int threads = 1);
 
 }  // namespace kfo

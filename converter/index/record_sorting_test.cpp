@@ -151,6 +151,31 @@ TEST(SortChainByKey, ReportsTheNewLastElement) {
   EXPECT_EQ(last, &single);
 }
 
+// The halves of the upper levels sorted side by side, keys taken in
+// slices: with ties everywhere, any number of threads (an odd one too)
+// gives exactly the order of one thread.
+TEST(SortChainByKey, ThreadsGiveTheOrderOfOneThread) {
+  constexpr std::size_t count = 100000;
+  auto order_with = [](int threads) {
+    std::vector<item> items(count);
+    std::uint32_t seed = 12345;
+    for (std::size_t i = 0; i < count; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      items[i] = {static_cast<int>(seed >> 16) % 7, 'x', i + 1 < count ? &items[i + 1] : nullptr};
+    }
+    item* last = nullptr;
+    item* first = sort_chain_by_key(
+        &items[0], [](const item& i) { return i.key; }, [](int a, int b) { return a - b; }, &last, threads);
+    std::vector<std::size_t> order;
+    for (const item* i = first; i != nullptr; i = i->next) order.push_back(static_cast<std::size_t>(i - &items[0]));
+    EXPECT_EQ(last, &items[order.back()]);
+    return order;
+  };
+  const std::vector<std::size_t> one = order_with(1);
+  ASSERT_EQ(one.size(), count);
+  for (int threads : {2, 3, 8}) EXPECT_EQ(order_with(threads), one) << threads << " threads";
+}
+
 struct name_pair {
   const char* surname_a;
   const char* full_a;

@@ -147,11 +147,11 @@ int compare_past_heads(const text_head& head, const char* a, const char* b) {
   return compare_characters(a, b, coded ? 0 : head_bytes);
 }
 
-const char* surname_of(const index_key& key) { return text_or_empty(key.person->primary_name->surname); }
-const char* full_name_of(const index_key& key) { return text_or_empty(key.person->primary_name->full_name); }
+const char* surname_of(const index_key& key) { return text_or_empty(key.record->primary_name->surname); }
+const char* full_name_of(const index_key& key) { return text_or_empty(key.record->primary_name->full_name); }
 
 int compare_identifiers(const index_key& a, const index_key& b) {
-  return compare_bytes(text_or_empty(a.person->xref), text_or_empty(b.person->xref));
+  return compare_bytes(text_or_empty(a.record->xref), text_or_empty(b.record->xref));
 }
 
 // The comparison from the texts of the full names on, and from those of
@@ -174,7 +174,7 @@ int compare_identifiers(const index_key& a, const index_key& b) {
 
 index_key index_key_of(const individual_record& person) {
   index_key key{};
-  key.person = &person;
+  key.record = &person;
   if (const name_structure* name = person.primary_name) {
     key.surname = head_of(text_or_empty(name->surname));
     key.full_name = head_of(text_or_empty(name->full_name));
@@ -183,8 +183,8 @@ index_key index_key_of(const individual_record& person) {
 }
 
 int compare_index_keys(const index_key& a, const index_key& b) {
-  const name_structure* a_name = a.person->primary_name;
-  const name_structure* b_name = b.person->primary_name;
+  const name_structure* a_name = a.record->primary_name;
+  const name_structure* b_name = b.record->primary_name;
   // Persons without a name come last, and are never told apart.
   if (a_name == nullptr) return b_name == nullptr ? 0 : 1;
   if (b_name == nullptr) return -1;

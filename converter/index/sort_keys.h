@@ -25,7 +25,7 @@ struct text_head {
 struct index_key {
   text_head surname;
   text_head full_name;
-  const individual_record* person;
+  const individual_record* record;
 };
 
 index_key index_key_of(const individual_record& person);
