@@ -52,11 +52,15 @@ class ModernWords : public ::testing::Test {
 // English words as the sample's English pages show them, each of which
 // the pages of every other language must be without.
 const char* const english_phrases[] = {
-    ">Home<",     ">Persons<",       ">Surnames<", "Index of persons", "Index of surnames", "Family tree of",
-    "Written on", "Made with",       "Father: ",   "Mother: ",         ">Children<",        ">Siblings<",
-    ">Events<",   ">Event<",         ">Place<",    ">Details<",        "presumed living",   "Cited by",
-    " persons<",  " families<",      "(born ",     " January ",        " February ",        " March ",
-    " October ",  "&ndash; about 1", "between 18", "Author: ",
+    ">Home<",           ">Persons<",       ">Surnames<",       "Index of persons", "Index of surnames",
+    "Family tree of",   "Written on",      "Made with",        "Father: ",         "Mother: ",
+    ">Children<",       ">Siblings<",      ">Events<",         ">Event<",          ">Place<",
+    ">Details<",        "presumed living", "Cited by",         " persons<",        " families<",
+    "(born ",           " January ",       " February ",       " March ",          " October ",
+    "&ndash; about 1",  "between 18",      "Author: ",         ">Ancestors<",      ">Descendants<",
+    "used surnames",    ">Places<",        "Index of places",  "Map of places",    "Places within",
+    "No place has map", ">Who<",           ">Search<",         "No person found.", "more letters",
+    "not be read",      "of a given name", "needs JavaScript",
 };
 
 TEST_F(ModernWords, NoEnglishWordIsLeftInAnyOtherLanguage) {

@@ -1340,6 +1340,35 @@ define words_french {
   if ~AND_WORD then set AND_WORD to "et" end
   if ~FROM_WORD then set FROM_WORD to "de" end
   if ~TO_WORD then set TO_WORD to "à" end
+  if ~TITLE_WORD then set TITLE_WORD to "Titre" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Adresse" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "demi-frère ou demi-s&oelig;ur" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Ascendance" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Descendance" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Patronymes les plus fréquents" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Qualité" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "non fiable" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "douteuse" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "preuve secondaire" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "preuve primaire" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Médias" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Rechercher" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Nom" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Aucune personne trouvée." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "D'autres personnes correspondent : tapez plus de lettres." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "L'index de recherche n'a pas pu être lu." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Tapez le début d'un prénom, d'un nom de famille ou d'un surnom ; majuscules et accents sont indifférents. Choisissez une personne avec les flèches du clavier et ouvrez sa page avec Entrée." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "La recherche nécessite JavaScript, désactivé dans ce navigateur. Toutes les personnes figurent dans les index :" end
+  if ~PLACES_WORD then set PLACES_WORD to "Lieux" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Index des lieux" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Carte des lieux" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Aucun lieu n'est enregistré." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Aucun lieu n'a de coordonnées géographiques." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "Dans" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Lieux inclus" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Coordonnées" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Carte sur OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Qui" end
 }
 
 define words_dutch {
@@ -1393,6 +1422,35 @@ define words_dutch {
   if ~AND_WORD then set AND_WORD to "en" end
   if ~FROM_WORD then set FROM_WORD to "van" end
   if ~TO_WORD then set TO_WORD to "tot" end
+  if ~TITLE_WORD then set TITLE_WORD to "Titel" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Adres" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "halfbroer of halfzus" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Voorouders" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Nakomelingen" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Meest voorkomende achternamen" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Betrouwbaarheid" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "onbetrouwbaar" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "twijfelachtig" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "secundair bewijs" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primair bewijs" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Media" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Zoeken" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Naam" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Geen persoon gevonden." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Er zijn meer personen die overeenkomen: typ meer letters." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "De zoekindex kon niet worden gelezen." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Typ het begin van een voornaam, een achternaam of een bijnaam; hoofdletters en accenten maken niet uit. Kies een persoon met de pijltjestoetsen en open de pagina met Enter." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Zoeken vereist JavaScript, dat in deze browser is uitgeschakeld. Elke persoon is te vinden in de registers:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Plaatsen" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Plaatsregister" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Kaart van plaatsen" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Er zijn geen plaatsen vastgelegd." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Geen enkele plaats heeft coördinaten." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "Gelegen in" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Onderliggende plaatsen" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Coördinaten" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Kaart op OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Wie" end
 }
 
 define words_german {
@@ -1447,6 +1505,35 @@ define words_german {
   if ~AND_WORD then set AND_WORD to "und" end
   if ~FROM_WORD then set FROM_WORD to "von" end
   if ~TO_WORD then set TO_WORD to "bis" end
+  if ~TITLE_WORD then set TITLE_WORD to "Titel" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Adresse" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "Halbgeschwister" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Vorfahren" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Nachkommen" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Häufigste Familiennamen" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Zuverlässigkeit" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "unzuverlässig" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "fraglich" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "sekundärer Nachweis" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primärer Nachweis" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Medien" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Suchen" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Name" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Keine Person gefunden." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Weitere Personen passen: bitte mehr Buchstaben eingeben." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "Der Suchindex konnte nicht gelesen werden." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Geben Sie den Anfang eines Vornamens, Familiennamens oder Beinamens ein; Groß- und Kleinschreibung und Akzente spielen keine Rolle. Wählen Sie eine Person mit den Pfeiltasten und öffnen Sie ihre Seite mit der Eingabetaste." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Die Suche benötigt JavaScript, das in diesem Browser ausgeschaltet ist. Alle Personen finden sich in den Registern:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Orte" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Ortsregister" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Karte der Orte" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Es sind keine Orte erfasst." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Kein Ort hat Koordinaten für die Karte." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "Gehört zu" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Untergeordnete Orte" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Koordinaten" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Karte bei OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Wer" end
 }
 
 define words_norwegian {
@@ -1501,6 +1588,35 @@ define words_norwegian {
   if ~AND_WORD then set AND_WORD to "og" end
   if ~FROM_WORD then set FROM_WORD to "fra" end
   if ~TO_WORD then set TO_WORD to "til" end
+  if ~TITLE_WORD then set TITLE_WORD to "Tittel" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Adresse" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "halvsøsken" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Aner" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Etterkommere" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Mest brukte etternavn" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Pålitelighet" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "upålitelig" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "tvilsom" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "sekundært bevis" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primært bevis" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Medier" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Søk" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Navn" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Ingen person funnet." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Flere personer passer: skriv flere bokstaver." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "Søkeregisteret kunne ikke leses." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Skriv begynnelsen av et fornavn, et etternavn eller et kallenavn; store og små bokstaver og aksenter spiller ingen rolle. Velg en person med piltastene og åpne siden med Enter." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Søket krever JavaScript, som er slått av i denne nettleseren. Alle personer finnes i registrene:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Steder" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Stedsregister" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Kart over steder" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Ingen steder er registrert." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Ingen steder har kartkoordinater." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "I" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Steder innenfor" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Koordinater" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Kart på OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Hvem" end
 }
 
 define words_italian {
@@ -1554,6 +1670,35 @@ define words_italian {
   if ~AND_WORD then set AND_WORD to "e il" end
   if ~FROM_WORD then set FROM_WORD to "dal" end
   if ~TO_WORD then set TO_WORD to "al" end
+  if ~TITLE_WORD then set TITLE_WORD to "Titolo" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Indirizzo" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "fratellastro o sorellastra" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Antenati" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Discendenti" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Cognomi più diffusi" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Attendibilità" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "inattendibile" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "dubbia" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "prova secondaria" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "prova primaria" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Multimedia" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Cerca" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Nome" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Nessuna persona trovata." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Altre persone corrispondono: digitare altre lettere." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "Impossibile leggere l'indice di ricerca." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Digitare l'inizio di un nome, di un cognome o di un soprannome; maiuscole e accenti non contano. Scegliere una persona con i tasti freccia e aprirne la pagina con Invio." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "La ricerca richiede JavaScript, disattivato in questo browser. Tutte le persone si trovano negli indici:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Luoghi" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Indice dei luoghi" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Mappa dei luoghi" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Nessun luogo è registrato." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Nessun luogo ha coordinate geografiche." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "Si trova in" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Luoghi compresi" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Coordinate" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Mappa su OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Chi" end
 }
 
 define words_swedish {
@@ -1607,6 +1752,35 @@ define words_swedish {
   if ~AND_WORD then set AND_WORD to "och" end
   if ~FROM_WORD then set FROM_WORD to "från" end
   if ~TO_WORD then set TO_WORD to "till" end
+  if ~TITLE_WORD then set TITLE_WORD to "Titel" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Adress" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "halvsyskon" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Anor" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Ättlingar" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Vanligaste efternamnen" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Tillförlitlighet" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "otillförlitlig" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "tvivelaktig" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "sekundärt belägg" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primärt belägg" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Media" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Sök" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Namn" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Ingen person hittades." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Fler personer matchar: skriv fler bokstäver." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "Sökregistret kunde inte läsas." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Skriv början av ett förnamn, ett efternamn eller ett smeknamn; stora och små bokstäver och accenter spelar ingen roll. Välj en person med piltangenterna och öppna sidan med Enter." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Sökningen kräver JavaScript, som är avstängt i den här webbläsaren. Alla personer finns i registren:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Orter" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Ortregister" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Karta över orter" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Inga orter finns registrerade." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Ingen ort har kartkoordinater." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "I" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Orter inom" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Koordinater" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Karta på OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Vem" end
 }
 
 define words_danish {
@@ -1661,6 +1835,35 @@ define words_danish {
   if ~AND_WORD then set AND_WORD to "og" end
   if ~FROM_WORD then set FROM_WORD to "fra" end
   if ~TO_WORD then set TO_WORD to "til" end
+  if ~TITLE_WORD then set TITLE_WORD to "Titel" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Adresse" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "halvsøskende" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Aner" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Efterkommere" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Mest brugte efternavne" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Pålidelighed" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "upålidelig" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "tvivlsom" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "sekundært bevis" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "primært bevis" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Medier" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Søg" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Navn" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Ingen person fundet." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Flere personer passer: skriv flere bogstaver." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "Søgeindekset kunne ikke læses." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Skriv begyndelsen af et fornavn, et efternavn eller et kaldenavn; store og små bogstaver og accenter er ligegyldige. Vælg en person med piletasterne, og åbn siden med Enter." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Søgning kræver JavaScript, som er slået fra i denne browser. Alle personer kan findes i registrene:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Steder" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Stedregister" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Kort over steder" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Der er ikke registreret nogen steder." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Intet sted har kortkoordinater." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "I" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Steder inden for" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Koordinater" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Kort på OpenStreetMap" end
+  if ~WHO_WORD then set WHO_WORD to "Hvem" end
 }
 
 define words_finnish {
@@ -1716,6 +1919,35 @@ define words_finnish {
   if ~AND_WORD then set AND_WORD to "&ndash;" end
   if ~FROM_WORD then set FROM_WORD to "ajalla" end
   if ~TO_WORD then set TO_WORD to "&ndash;" end
+  if ~TITLE_WORD then set TITLE_WORD to "Arvonimi" end
+  if ~ADDRESS_WORD then set ADDRESS_WORD to "Osoite" end
+  if ~HALF_SIBLING_WORD then set HALF_SIBLING_WORD to "sisarpuoli" end
+  if ~ANCESTORS_WORD then set ANCESTORS_WORD to "Esivanhemmat" end
+  if ~DESCENDANTS_WORD then set DESCENDANTS_WORD to "Jälkeläiset" end
+  if ~MOST_USED_SURNAMES_WORD then set MOST_USED_SURNAMES_WORD to "Yleisimmät sukunimet" end
+  if ~QUALITY_WORD then set QUALITY_WORD to "Luotettavuus" end
+  if ~QUALITY_0_WORD then set QUALITY_0_WORD to "epäluotettava" end
+  if ~QUALITY_1_WORD then set QUALITY_1_WORD to "kyseenalainen" end
+  if ~QUALITY_2_WORD then set QUALITY_2_WORD to "toissijainen todiste" end
+  if ~QUALITY_3_WORD then set QUALITY_3_WORD to "ensisijainen todiste" end
+  if ~MEDIA_WORD then set MEDIA_WORD to "Mediatiedostot" end
+  if ~SEARCH_WORD then set SEARCH_WORD to "Haku" end
+  if ~SEARCH_HINT_WORD then set SEARCH_HINT_WORD to "Nimi" end
+  if ~SEARCH_NONE_WORD then set SEARCH_NONE_WORD to "Henkilöä ei löytynyt." end
+  if ~SEARCH_MORE_WORD then set SEARCH_MORE_WORD to "Useampi henkilö täsmää: kirjoita lisää kirjaimia." end
+  if ~SEARCH_FAILED_WORD then set SEARCH_FAILED_WORD to "Hakuhakemistoa ei voitu lukea." end
+  if ~SEARCH_HELP_WORD then set SEARCH_HELP_WORD to "Kirjoita etunimen, sukunimen tai lempinimen alku; isoilla ja pienillä kirjaimilla tai aksenteilla ei ole merkitystä. Valitse henkilö nuolinäppäimillä ja avaa sivu Enter-näppäimellä." end
+  if ~SEARCH_NO_SCRIPT_WORD then set SEARCH_NO_SCRIPT_WORD to "Haku vaatii JavaScriptin, joka on poistettu käytöstä tässä selaimessa. Kaikki henkilöt löytyvät hakemistoista:" end
+  if ~PLACES_WORD then set PLACES_WORD to "Paikat" end
+  if ~INDEX_OF_PLACES_WORD then set INDEX_OF_PLACES_WORD to "Paikkahakemisto" end
+  if ~MAP_OF_PLACES_WORD then set MAP_OF_PLACES_WORD to "Paikkakartta" end
+  if ~NO_PLACES_WORD then set NO_PLACES_WORD to "Paikkoja ei ole tallennettu." end
+  if ~NO_COORDINATES_WORD then set NO_COORDINATES_WORD to "Millään paikalla ei ole karttakoordinaatteja." end
+  if ~IN_PLACE_WORD then set IN_PLACE_WORD to "Sijainti:" end
+  if ~PLACES_WITHIN_WORD then set PLACES_WITHIN_WORD to "Alueen paikat" end
+  if ~COORDINATES_WORD then set COORDINATES_WORD to "Koordinaatit" end
+  if ~OPENSTREETMAP_WORD then set OPENSTREETMAP_WORD to "Kartta OpenStreetMapissa" end
+  if ~WHO_WORD then set WHO_WORD to "Kuka" end
 }
 
 # The style's layout, where the options file or -D did not choose one:
