@@ -80,6 +80,8 @@ void page_files::close(const output_sink& page, const std::string& name) {
   if (file != nullptr && file == buffered_) buffered_ = nullptr;
 }
 
+void page_files::discard(const std::string& name) { std::remove(name.c_str()); }
+
 void page_files::make_directory(const std::string& name) {
   if (!made_.insert(name).second) return;
   std::error_code ignored;

@@ -34,6 +34,7 @@ class page_files final : public page_opener {
 
   // Checks that every write reached the file.
   void close(const output_sink& page, const std::string& name) override;
+  void discard(const std::string& name) override;
   // Each directory is asked of the file system once per run.
   void make_directory(const std::string& name) override;
   // Makes the directory (an existing one is fine) and makes it the

@@ -308,7 +308,7 @@ bool site_media::write_copy(const entry& file, page_opener& pages) const {
   if (sink.file() != nullptr && std::fflush(sink.file()) != 0) whole = false;
   pages.close(sink, file.site_name);
   if (!whole) {
-    std::remove(file.site_name.c_str());
+    pages.discard(file.site_name);
     return false;
   }
   pages.set_time(file.site_name, file.time);

@@ -9,6 +9,8 @@ std::string memory_pages::page(const std::string& name) const {
 
 void memory_pages::close(const output_sink&, const std::string&) {}
 
+void memory_pages::discard(const std::string& name) { site_.erase(name); }
+
 void memory_pages::make_directory(const std::string& name) {
   if (!name.empty()) site_.emplace(name + "/", std::string());
 }

@@ -20,6 +20,7 @@ class memory_pages final : public page_opener {
   std::string page(const std::string& name) const;
 
   void close(const output_sink& page, const std::string& name) override;
+  void discard(const std::string& name) override;
   void make_directory(const std::string& name) override;
   // Pages in memory lie in no directory: every top is taken as it is.
   bool enter_top_directory(const std::string& directory) override;

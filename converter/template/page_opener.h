@@ -29,6 +29,9 @@ class page_opener {
   // Closes a page that create() returned. A page that lost output is
   // reported and makes the run end with status 1.
   virtual void close(const output_sink& page, const std::string& name) = 0;
+  // Takes a closed file of the site away again (a copy that could not be
+  // made whole).
+  virtual void discard(const std::string& name) = 0;
   // Makes a directory of the site (an existing one is fine). A failure is
   // not reported: the pages in it then fail to be created, and that is.
   virtual void make_directory(const std::string& name) = 0;
