@@ -282,6 +282,10 @@ define home_page {
     print "<li><a href=\"" SURNAMES_URL "\">" INDEX_OF_SURNAMES_WORD "</a></li>" ;
   end
   print "<li><a href=\"sources.html\">" SOURCES_WORD "</a></li>" ;
+  if PLACES then
+    print "<li><a href=\"" PLACES_URL "\">" INDEX_OF_PLACES_WORD "</a></li>" ;
+    print "<li><a href=\"map.html\">" MAP_OF_PLACES_WORD "</a></li>" ;
+  end
   print "</ul>" ;
   if HEADER.filename then
     print "<p>" FROM_FILE_WORD " " ,
