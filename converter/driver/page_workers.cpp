@@ -306,8 +306,10 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
   if (list.empty()) return render_here(count, render, pieces);
 
   std::map<std::int32_t, received_page> received;
-  std::set<std::string> kept;  // the files of the pages replayed
-  std::int32_t next = 0;       // the next page to replay
+  // The files of the pages replayed, each name ended by a zero byte: a
+  // million pages' names in one string rather than a million nodes.
+  std::string kept;
+  std::int32_t next = 0;  // the next page to replay
   bool fatal = false;
   std::string died;                // how the first worker that died ended
   std::vector<std::int32_t> lost;  // the pages that dead workers were on
@@ -361,7 +363,8 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
       report().replay(page.events);
       for (const std::string& name : split_names(page.created)) {
         pages.record_written(name);
-        kept.insert(name);
+        kept += name;
+        kept += '\0';
       }
       fatal = page.fatal;
       ++next;
@@ -379,9 +382,15 @@ void render_in_workers(const char* phase, std::int32_t count, int workers, inter
   // The run ends at page next - 1 (a fatal error) or before page next
   // (a worker died there): no page after it stays, nor a file that only
   // such pages wrote, nor the page that a dead worker left half-written.
+  std::set<std::string> unkept;
   for (const auto& [index, page] : received)
-    for (const std::string& name : split_names(page.created))
-      if (kept.count(name) == 0) std::remove(name.c_str());
+    for (std::string& name : split_names(page.created)) unkept.insert(std::move(name));
+  for (std::size_t at = 0; at < kept.size() && !unkept.empty();) {
+    const std::size_t end = kept.find('\0', at);
+    unkept.erase(kept.substr(at, end - at));
+    at = end + 1;
+  }
+  for (const std::string& name : unkept) std::remove(name.c_str());
   for (const std::int32_t page : lost)
     if (page >= next && name_of) std::remove(name_of(page).c_str());
   if (fatal) report().end_fatally();

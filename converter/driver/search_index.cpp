@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <unordered_set>
 
 #include "character_reference.h"
 #include "dates.h"
@@ -116,7 +117,7 @@ const char* nickname_of(const name_structure& name) {
 
 // The bytes of a row in its shard: "[", the key as append_js_key writes
 // it, ",", the body, "],\n".
-std::uint32_t row_size(std::string_view key, const std::string& body) {
+std::uint32_t row_size(std::string_view key, std::string_view body) {
   std::size_t literal = 2;
   for (std::size_t i = 0; i < key.size();) {
     const auto lead = static_cast<unsigned char>(key[i]);
@@ -162,31 +163,46 @@ class row_collector {
   // The words of a name or nickname as keys of one row, each word once
   // for the person; a row of another name than the primary one shows it.
   void add_name(const char* text, bool primary, const std::string& shown, const std::string& details) {
-    std::string body = shown + details;
+    body_ = shown;
+    body_ += details;
     if (!primary) {
-      body += ',';
-      append_js_text(body, text);
+      body_ += ',';
+      append_js_text(body_, text);
     }
-    const std::string& words = rows_.words.emplace_back(fold_words(text));
+    words_ = fold_words(text);
     const auto item = static_cast<std::uint32_t>(rows_.bodies.size());
-    bool used = false;
-    for (std::size_t start = 0; start < words.size();) {
-      const std::size_t blank = words.find(' ', start);
-      const std::string_view key = cut_key(std::string_view(words).substr(start, blank - start));
+    const std::size_t first_entry = rows_.entries.size();
+    for (std::size_t start = 0; start < words_.size();) {
+      const std::size_t blank = words_.find(' ', start);
+      const std::string_view key = cut_key(std::string_view(words_).substr(start, blank - start));
       start = blank + 1;
       bool seen = false;
       for (std::string_view k : person_keys_) seen = seen || k == key;
       if (seen) continue;
-      person_keys_.push_back(key);
-      used = true;
-      rows_.entries.push_back({key, item, row_size(key, body)});
+      const std::string_view kept = keep_key(key);
+      person_keys_.push_back(kept);
+      rows_.entries.push_back({kept, item, row_size(kept, body_)});
     }
-    if (used) rows_.bodies.push_back(std::move(body));
+    if (rows_.entries.size() != first_entry) {
+      rows_.bodies.emplace_back(rows_.texts.copy(body_), body_.size());
+    }
+  }
+
+  // The one copy of a key in the arena.
+  std::string_view keep_key(std::string_view key) {
+    const auto found = keys_.find(key);
+    if (found != keys_.end()) return *found;
+    const std::string_view kept(rows_.texts.copy(key), key.size());
+    keys_.insert(kept);
+    return kept;
   }
 
   search_rows& rows_;
   const site_links& site_;
   std::vector<std::string_view> person_keys_;
+  std::unordered_set<std::string_view> keys_;
+  std::string body_;
+  std::string words_;
 };
 
 void write_file(page_opener& pages, const std::string& name, const std::string& text) {
@@ -235,18 +251,19 @@ std::string script_text() {
 
 }  // namespace
 
-search_rows collect_search_rows(const individual_record* first, const site_links& site) {
-  search_rows rows;
-  row_collector collector(rows, site);
-  for (const individual_record* person = first; person != nullptr; person = person->next)
-    if (person->living == nullptr) collector.add_person(*person);
+void collect_search_rows(const individual_record* first, const site_links& site, search_rows& rows) {
+  {
+    row_collector collector(rows, site);
+    for (const individual_record* person = first; person != nullptr; person = person->next)
+      if (person->living == nullptr) collector.add_person(*person);
+  }
   sort_search_entries(rows.entries);
-  return rows;
 }
 
 void write_search_index(const individual_record* first, const site_links& site, page_opener& pages,
                         const std::string& directory, std::uint64_t limit) {
-  const search_rows rows = collect_search_rows(first, site);
+  search_rows rows;
+  collect_search_rows(first, site, rows);
   // Room for what wraps the rows of a shard.
   constexpr std::uint64_t wrapping = 64;
   const search_plan plan = plan_search_shards(rows.entries, limit > wrapping ? limit - wrapping : 1);

@@ -15,10 +15,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "arena.h"
 #include "page_opener.h"
 #include "records.h"
 #include "search_shards.h"
@@ -31,16 +32,18 @@ namespace kfo {
 inline constexpr std::uint64_t search_shard_limit = 960000;
 
 // The rows of the index: entries whose items are bodies (a row without
-// its key and brackets), keys and bodies owned here.
+// its key and brackets). The texts of the keys, each distinct key once,
+// and of the bodies lie in one arena: a million persons' rows are then
+// a few large blocks, handed back whole when the index is written.
 struct search_rows {
-  std::deque<std::string> words;   // the folded words of each name
-  std::deque<std::string> bodies;  // one for each name or nickname
+  arena texts;
+  std::vector<std::string_view> bodies;  // one for each name or nickname
   std::vector<search_entry> entries;
 };
 
 // The rows of the persons of the chain (in index order: the rows of one
 // key then follow it), sorted by key.
-search_rows collect_search_rows(const individual_record* first, const site_links& site);
+void collect_search_rows(const individual_record* first, const site_links& site, search_rows& rows);
 
 // Writes search.js, manifest.js and s0.js ... into `directory` (relative
 // to the top directory) through `pages`.

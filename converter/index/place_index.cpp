@@ -34,8 +34,8 @@ place_node* place_tree::child_named(place_node* parent, std::string_view name) {
   key.append(name);
   auto [slot, added] = children_by_name_.try_emplace(std::move(key), nullptr);
   if (!added) return slot->second;
-  place_node& child = nodes_.emplace_back();
-  child.name = names_.emplace_back(name).c_str();
+  place_node& child = *store_.make<place_node>();
+  child.name = store_.copy(name);
   child.parent = parent;
   // Children are linked as they come; order_and_number sorts them.
   child.next = parent->children;
@@ -68,7 +68,8 @@ void place_tree::add_fact(const void* record, kind_code record_kind, const void*
   if (event == nullptr || event->place == nullptr) return;
   place_node* node = node_for(event->place);
   if (node == nullptr) return;
-  place_event& entry = events_.emplace_back(place_event{record, record_kind, fact, fact_kind, event, nullptr});
+  place_event& entry = *store_.make<place_event>();
+  entry = place_event{record, fact, event, nullptr, record_kind, fact_kind};
   if (node->last_event != nullptr) {
     node->last_event->next = &entry;
   } else {
@@ -96,8 +97,9 @@ void place_tree::order_and_number() {
   std::vector<place_node*> children;
   std::vector<place_node*> pending{&root_};
   std::vector<place_node*> in_order;
-  in_order.reserve(nodes_.size() + 1);
-  in_order_.reserve(nodes_.size() + 1);
+  const auto places = static_cast<std::size_t>(place_count_);
+  in_order.reserve(places + 1);
+  in_order_.reserve(places + 1);
   while (!pending.empty()) {
     place_node* node = pending.back();
     pending.pop_back();

@@ -17,11 +17,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "arena.h"
 #include "kind_codes.h"
 #include "records.h"
 
@@ -34,11 +34,11 @@ inline constexpr int max_place_levels = 100;
 // the event structure that holds its date and place.
 struct place_event {
   const void* record;
-  kind_code record_kind;  // KIND_INDIVIDUAL or KIND_FAMILY
   const void* fact;
-  kind_code fact_kind;  // KIND_EVENT or KIND_ATTRIBUTE
   const event_structure* event;
   place_event* next;
+  kind_code record_kind;  // KIND_INDIVIDUAL or KIND_FAMILY
+  kind_code fact_kind;    // KIND_EVENT or KIND_ATTRIBUTE
 };
 
 struct place_node {
@@ -93,9 +93,9 @@ class place_tree {
 
   place_node root_{};
   std::int32_t place_count_ = 0;
-  std::deque<place_node> nodes_;
-  std::deque<place_event> events_;
-  std::deque<std::string> names_;
+  // The places, their facts and names, in large blocks that live with the
+  // tree.
+  arena store_;
   std::vector<const place_node*> in_order_;
   // A child by its parent's address and its name.
   std::unordered_map<std::string, place_node*> children_by_name_;

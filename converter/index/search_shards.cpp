@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace kfo {
 
@@ -148,9 +149,17 @@ void sort_search_entries(std::vector<search_entry>& entries) {
   std::vector<std::size_t> starts(keys.size() + 1, 0);
   for (std::uint32_t id : id_of) ++starts[rank[id] + 1];
   for (std::size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
-  std::vector<search_entry> sorted(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) sorted[starts[rank[id_of[i]]]++] = entries[i];
-  entries = std::move(sorted);
+  // Each entry's place, then the entries moved there in place, a cycle
+  // of places at a time: no second array of entries.
+  std::vector<std::uint32_t>& place = id_of;
+  for (std::uint32_t& p : place) p = static_cast<std::uint32_t>(starts[rank[p]]++);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    while (place[i] != i) {
+      const std::uint32_t to = place[i];
+      std::swap(entries[i], entries[to]);
+      std::swap(place[i], place[to]);
+    }
+  }
 }
 
 }  // namespace kfo
