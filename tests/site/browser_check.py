@@ -201,13 +201,7 @@ def main(argv):
         for line in check_rendered("file://" + os.path.join(site, rel), names, screenshot, work):
             problems.add(f"{artefact} ({rel}): {line}")
 
-    for line in problems.lines:
-        print(line)
-    if problems:
-        print(f"{len(problems.lines)} problems; the sites are kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    return 0
+    return problems.verdict(work)
 
 
 if __name__ == "__main__":

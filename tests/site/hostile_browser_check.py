@@ -179,14 +179,7 @@ def main(argv):
         site = sitecheck.convert(args.kfo, args.gedcom, defines, workdir, problems)
         if site is not None:
             check_site(site, args.out, name, work, problems)
-    for line in problems.lines:
-        print(line)
-    if problems:
-        print(f"{len(problems.lines)} problems; the sites are kept in {work}")
-        return 1
-    print("no script, event attribute or unsafe address in any page; every value reads as written")
-    shutil.rmtree(work)
-    return 0
+    return problems.verdict(work, "no script, event attribute or unsafe address in any page; every value reads as written")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ blank. The screenshots and DOM dumps are kept in the directory given by
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -122,14 +121,7 @@ def main(argv):
                     for problem in check_page(site, rel, names, window, scheme, shot, work):
                         problems.add(f"{rel} at {window[0]}x{window[1]}, {scheme}: {problem}")
                     print(f"{rel} {size} {scheme}: {shot}")
-    for line in problems.lines:
-        print(line)
-    if problems:
-        print(f"{len(problems.lines)} problems; the site is kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    print("modern pages: no problems")
-    return 0
+    return problems.verdict(work, "modern pages: no problems")
 
 
 if __name__ == "__main__":

@@ -224,14 +224,7 @@ def main(argv):
             carried = with_leaflet
         check_site(args, root, with_leaflet, work, problems)
         sitecheck.check_workers(args.kfo, args.gedcom, defines, folder, problems)
-    for line in problems.lines:
-        print(line)
-    if problems:
-        print(f"{len(problems.lines)} problems; the sites are kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    print("places: no problems" + ("" if carried else " (this kfo carries no Leaflet: the map was checked as a list)"))
-    return 0
+    return problems.verdict(work, "places: no problems" + ("" if carried else " (this kfo carries no Leaflet: the map was checked as a list)"))
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ import argparse
 import functools
 import http.server
 import os
-import shutil
 import sys
 import tempfile
 import threading
@@ -204,14 +203,7 @@ def main(argv):
     if large is not None:
         for problem in check_large_site(large, "file://" + large + "/", work):
             problems.add(f"{MANY_PERSONS} persons: {problem}")
-    for line in problems.lines:
-        print(line)
-    if problems:
-        print(f"{len(problems.lines)} problems; the site is kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    print("search: no problems")
-    return 0
+    return problems.verdict(work, "search: no problems")
 
 
 if __name__ == "__main__":

@@ -84,6 +84,20 @@ class Problems:
     def __bool__(self):
         return bool(self.lines)
 
+    def verdict(self, work, passed=None):
+        """The exit status of a check: the problems printed and the work
+        folder kept for a look when there are any; else the folder removed
+        and `passed` printed."""
+        for line in self.lines:
+            print(line)
+        if self.lines:
+            print(f"{len(self.lines)} problems; the work is kept in {work}")
+            return 1
+        shutil.rmtree(work)
+        if passed:
+            print(passed)
+        return 0
+
 
 # ---------------------------------------------------------------------------
 # The site on disk. Paths are kept as text decoded from the file-name bytes as
@@ -642,14 +656,7 @@ def main(argv):
             for xref in filter(None, args.living.split(",")):
                 living[xref] = persons[xref]
             check_persons(site, persons, living, folding_of(args.defines), problems)
-    for line in problems.lines:
-        print(line)
-    if problems:
-        print(f"{len(problems.lines)} problems; the site is kept in {workdir}")
-        return 1
-    shutil.rmtree(workdir)
-    print(f"{args.checks}: no problems")
-    return 0
+    return problems.verdict(workdir, f"{args.checks}: no problems")
 
 
 if __name__ == "__main__":
