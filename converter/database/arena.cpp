@@ -3,20 +3,39 @@
 #include <cstdint>
 #include <cstring>
 
+#include "large_pages.h"
+
 namespace kfo {
 
 namespace {
-constexpr std::size_t block_size = std::size_t{1} << 20;
+constexpr std::size_t block_size = large_page_size;
+}
+
+arena::~arena() {
+  for (const block& b : blocks_) {
+    if (b.large_pages)
+      unmap_large_block(b.data, b.size);
+    else
+      delete[] b.data;
+  }
 }
 
 void arena::new_block(region& where, std::size_t at_least) {
-  std::size_t size = at_least > block_size ? at_least : block_size;
   // Not zeroed here: make() zero-initialises each object, and untouched
   // pages of a fresh block cost nothing.
-  blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-  where.top = blocks_.back().get();
-  where.limit = where.top + size;
-  reserved_ += size;
+  blocks_.reserve(blocks_.size() + 1);
+  block made{nullptr, block_size, false};
+  if (at_least <= block_size) made.data = static_cast<std::byte*>(map_large_block(block_size));
+  if (made.data != nullptr) {
+    made.large_pages = true;
+  } else {
+    made.size = at_least > block_size ? at_least : block_size;
+    made.data = new std::byte[made.size];
+  }
+  blocks_.push_back(made);
+  where.top = made.data;
+  where.limit = made.data + made.size;
+  reserved_ += made.size;
 }
 
 void* arena::allocate(region& where, std::size_t size, std::size_t alignment) {

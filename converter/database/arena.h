@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +20,7 @@ namespace kfo {
 class arena {
  public:
   arena() = default;
+  ~arena();
   arena(const arena&) = delete;
   arena& operator=(const arena&) = delete;
 
@@ -59,7 +59,14 @@ class arena {
   void* allocate(region& where, std::size_t size, std::size_t alignment);
   void new_block(region& where, std::size_t at_least);
 
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  // A block of the standard size comes from large_pages; a larger one, for
+  // one long text, from the heap, so that its untouched tail stays free.
+  struct block {
+    std::byte* data;
+    std::size_t size;
+    bool large_pages;
+  };
+  std::vector<block> blocks_;
   region objects_;
   region texts_;
   std::size_t used_ = 0;

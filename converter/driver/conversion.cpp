@@ -175,6 +175,10 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
     phases.write_surname_pages(surnames_);
     release_index_trees();
   }
+  // The output order is sorted in other threads while the pages up to the
+  // individuals' are written.
+  output_sort_ahead individuals_ahead;
+  if (settings.generate_individuals != 0) individuals_ahead = output_sort_ahead::individuals(db_, sort_threads());
   if (run_.routine_defined(*output_program_, "do_places")) {
     report().note("Generating places files\n");
     phases.write_place_pages(places_);
@@ -188,15 +192,23 @@ void conversion::write_site(page_opener& pages, std::int16_t depth) {
     report().note("Generating notes files\n");
     phases.write_note_pages(db_.notes.first);
   }
+  output_sort_ahead families_ahead;
   if (settings.generate_individuals != 0) {
     report().note("Resorting individuals\n");
-    sort_output_order_individuals(db_, sort_threads());
+    if (individuals_ahead.begun())
+      individuals_ahead.finish();
+    else
+      sort_output_order_individuals(db_, sort_threads());
+    if (settings.generate_families != 0) families_ahead = output_sort_ahead::families(db_, sort_threads());
     report().note("Generating individuals files\n");
     phases.write_individual_pages(db_.individuals.first);
   }
   if (settings.generate_families != 0) {
     report().note("Sorting families\n");
-    sort_output_order_families(db_, sort_threads());
+    if (families_ahead.begun())
+      families_ahead.finish();
+    else
+      sort_output_order_families(db_, sort_threads());
     report().note("Generating families files\n");
     phases.write_family_pages(db_.families.first);
   }
@@ -240,8 +252,7 @@ int conversion::run(run_plan& plan) {
 
   report().note("Sorting individuals for index\n");
   give_back_freed_memory();
-  sort_index_order(db_, sort_threads());
-  number_individuals(db_);
+  sort_and_number_individuals(db_, sort_threads());
   number_families(db_);
   // For do_files, which runs before any phase reorders the chain.
   run_.set_global("FIRST_INDIVIDUAL", template_value::reference(KIND_INDIVIDUAL, db_.individuals.first));

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kfo {
@@ -108,49 +109,119 @@ void sort(Entry* items, Entry* scratch, std::size_t n, Compare& compare, int thr
   merge(scratch, a_size, scratch + a_size, n - a_size, items, compare);
 }
 
+// work(from, to) over slices that together make [begin, end), in up to
+// `threads` threads.
+template <class Work>
+void in_slices(std::size_t begin, std::size_t end, int threads, Work& work) {
+  if (threads > 1 && end - begin >= smallest_shared) {
+    const std::size_t middle = begin + (end - begin) / 2;
+    side_by_side([=, &work] { in_slices(middle, end, threads / 2, work); },
+                 [=, &work] { in_slices(begin, middle, threads - threads / 2, work); });
+    return;
+  }
+  work(begin, end);
+}
+
 // items[i].key = key_of(*items[i].record) for i in [begin, end), in up to
 // `threads` threads.
 template <class Entry, class KeyOf>
 void take_keys(Entry* items, std::size_t begin, std::size_t end, KeyOf& key_of, int threads) {
-  if (threads > 1 && end - begin >= smallest_shared) {
-    const std::size_t middle = begin + (end - begin) / 2;
-    side_by_side([=, &key_of] { take_keys(items, middle, end, key_of, threads / 2); },
-                 [=, &key_of] { take_keys(items, begin, middle, key_of, threads - threads / 2); });
-    return;
-  }
-  for (std::size_t i = begin; i < end; ++i) items[i].key = key_of(*items[i].record());
+  auto take = [items, &key_of](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) items[i].key = key_of(*items[i].record());
+  };
+  in_slices(begin, end, threads, take);
 }
 
 }  // namespace chain_sort_detail
 
-// Sorts by keys: key_of(record) is taken once per element, and
-// compare(key_a, key_b) returns a negative number, 0 or a positive number.
-// Returns the new first element, and the new last one through `last` when
-// given; the last element's next is nullptr. key_of and compare may be
+// A sort in three steps, for a caller that sorts while other work goes
+// on: the constructor collects the chain's records, takes their keys and
+// makes room for the sort; sort() orders them, from any one thread;
+// relink() relinks the chain and lets the room go.
+// Between the first and the last step the chain may be walked, and cut
+// for a while, but not reordered, and nothing the keys came from may
+// change. key_of(record) is taken once per element, and compare(key_a,
+// key_b) returns a negative number, 0 or a positive number; both may be
 // called from `threads` threads at once.
+template <class Record, class KeyOf, class Compare>
+class chain_sorting {
+ public:
+  using key = decltype(std::declval<KeyOf&>()(std::declval<Record&>()));
+
+  chain_sorting(Record* first, KeyOf key_of, Compare compare, int threads) : compare_(compare), threads_(threads) {
+    // Counted first, so that the array is allocated once at its final size
+    // (growing it would hold up to three times as much for a moment); the
+    // keys are then taken from the array.
+    std::size_t count = 0;
+    for (Record* r = first; r != nullptr; r = r->next) ++count;
+    items_.reserve(count);
+    for (Record* r = first; r != nullptr; r = r->next) items_.push_back(entry::for_record(r));
+    chain_sort_detail::take_keys(items_.data(), 0, items_.size(), key_of, threads);
+    scratch_.resize(items_.size());
+  }
+
+  void sort() { sort(threads_); }
+  // In this thread alone, allocating nothing and starting no thread: safe
+  // beside a fork in another thread (no lock of the allocator is taken).
+  void sort_alone() { sort(1); }
+
+  // The new first element, and the new last one through `last` when
+  // given; the last element's next is nullptr. visit(record, position)
+  // is called for each record with its place in the new order (from 0),
+  // from several threads at once.
+  template <class Visit>
+  Record* relink(Record** last, Visit visit) {
+    if (items_.empty()) {
+      if (last != nullptr) *last = nullptr;
+      return nullptr;
+    }
+    // The records lie scattered: in slices side by side, their cache
+    // misses overlap.
+    const entry* items = items_.data();
+    const std::size_t count = items_.size();
+    auto link = [items, count, &visit](std::size_t from, std::size_t to) {
+      for (std::size_t i = from; i < to; ++i) {
+        Record* r = items[i].record();
+        r->next = i + 1 < count ? items[i + 1].record() : nullptr;
+        visit(*r, i);
+      }
+    };
+    chain_sort_detail::in_slices(0, count, threads_, link);
+    if (last != nullptr) *last = items_.back().record();
+    Record* first = items_.front().record();
+    items_ = {};
+    scratch_ = {};
+    return first;
+  }
+  Record* relink(Record** last) {
+    return relink(last, [](Record&, std::size_t) {});
+  }
+
+ private:
+  using entry = chain_sort_detail::entry<key, Record>;
+  void sort(int threads) {
+    if (items_.size() < 2) return;
+    chain_sort_detail::sort(items_.data(), scratch_.data(), items_.size(), compare_, threads);
+  }
+
+  std::vector<entry> items_;
+  std::vector<entry> scratch_;  // the merge sort's working space
+  Compare compare_;
+  int threads_;
+};
+
+// Sorts by keys, as chain_sorting does in one go. Returns the new first
+// element, and the new last one through `last` when given; the last
+// element's next is nullptr.
 template <class Record, class KeyOf, class Compare>
 Record* sort_chain_by_key(Record* first, KeyOf key_of, Compare compare, Record** last = nullptr, int threads = 1) {
   if (first == nullptr || first->next == nullptr) {
     if (last != nullptr) *last = first;
     return first;
   }
-  using Key = decltype(key_of(*first));
-  using Entry = chain_sort_detail::entry<Key, Record>;
-  // Counted first, so that the array is allocated once at its final size
-  // (growing it would hold up to three times as much for a moment); the
-  // keys are then taken from the array.
-  std::size_t count = 0;
-  for (Record* r = first; r != nullptr; r = r->next) ++count;
-  std::vector<Entry> items;
-  items.reserve(count);
-  for (Record* r = first; r != nullptr; r = r->next) items.push_back(Entry::for_record(r));
-  chain_sort_detail::take_keys(items.data(), 0, items.size(), key_of, threads);
-  std::vector<Entry> scratch(items.size());
-  chain_sort_detail::sort(items.data(), scratch.data(), items.size(), compare, threads);
-  for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].record()->next = items[i + 1].record();
-  items.back().record()->next = nullptr;
-  if (last != nullptr) *last = items.back().record();
-  return items.front().record();
+  chain_sorting<Record, KeyOf, Compare> sorting(first, key_of, compare, threads);
+  sorting.sort();
+  return sorting.relink(last);
 }
 
 // compare(a, b) takes two records by const reference.

@@ -403,5 +403,91 @@ TEST_F(OutputOrder, DefaultLayoutSortsByDirectoryThenFile) {
   EXPECT_EQ(p.db.individuals.last, previous);
 }
 
+// The sort begun ahead ends in the order of a sort run at finish(), also
+// when the chain is walked and cut meanwhile (as pages do) or a layout
+// setting changes between the two.
+TEST_F(OutputOrder, SortedAheadEndsAsTheSortAtFinish) {
+  struct layout_case {
+    const char* name;
+    std::int32_t per_file, per_directory, directories;
+    std::int16_t stable;
+    std::int32_t per_file_at_finish;  // the setting when finish() runs
+    int threads;
+  };
+  const layout_case cases[] = {
+      {"stable names, 10 per file", 10, 0, 0, 1, 10, 4},
+      {"numbered directories", 7, 100, 30, 0, 7, 4},
+      {"setting changed before finish", 10, 0, 0, 1, 3, 4},
+      {"one thread", 10, 100, 30, 1, 10, 1},
+  };
+  constexpr int persons = 40000;  // enough for the sort to take threads
+  for (const layout_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    options().individuals_per_file = c.per_file;
+    options().files_per_directory = c.per_directory;
+    options().number_of_directories = c.directories;
+    options().stable_filenames = c.stable;
+    people ahead;
+    people plain;
+    for (people* p : {&ahead, &plain}) {
+      p->add_numbered(persons);
+      for (int n = persons; n > 0; n -= 3) p->add_family(("F" + std::to_string(n)).c_str());
+      p->db.individual_count = persons;
+      number_individuals(p->db);
+      number_families(p->db);
+    }
+    output_sort_ahead individuals = output_sort_ahead::individuals(ahead.db, c.threads);
+    output_sort_ahead families = output_sort_ahead::families(ahead.db, c.threads);
+    ASSERT_TRUE(individuals.begun());
+    // Pages walk the chain and cut it behind their last record for a while.
+    std::int32_t walked = 0;
+    for (individual_record* i = ahead.db.individuals.first; i != nullptr; i = i->next) {
+      ++walked;
+      if (walked % 1000 != 0) continue;
+      individual_record* after = i->next;
+      i->next = nullptr;
+      i->next = after;
+    }
+    EXPECT_EQ(walked, persons);
+    options().individuals_per_file = c.per_file_at_finish;
+    individuals.finish();
+    families.finish();
+    EXPECT_FALSE(individuals.begun());
+    sort_output_order_individuals(plain.db);
+    sort_output_order_families(plain.db);
+    EXPECT_EQ(xrefs(ahead.db.individuals.first), xrefs(plain.db.individuals.first));
+    EXPECT_STREQ(ahead.db.individuals.last->xref, plain.db.individuals.last->xref);
+    EXPECT_EQ(ahead.db.individuals.last->next, nullptr);
+    EXPECT_EQ(xrefs(ahead.db.families.first), xrefs(plain.db.families.first));
+    EXPECT_STREQ(ahead.db.families.last->xref, plain.db.families.last->xref);
+  }
+}
+
+// Sorting and numbering in one pass gives the chain and the serials of the
+// two steps, with ties (many persons of few names) and in threads.
+TEST(IndexOrder, SortAndNumberInOnePassMatchesTheTwoSteps) {
+  people one_pass;
+  people two_steps;
+  constexpr int persons = 40000;
+  for (people* p : {&one_pass, &two_steps})
+    for (int n = 0; n < persons; ++n) {
+      const std::string surname = "S" + std::to_string(n * 7919 % 97);
+      const std::string given = "G" + std::to_string(n * 31 % 13);
+      p->add(("I" + std::to_string(n)).c_str(), (given + "  " + surname + " ").c_str(), surname.c_str());
+    }
+  sort_and_number_individuals(one_pass.db, 4);
+  sort_index_order(two_steps.db, 4);
+  number_individuals(two_steps.db);
+  EXPECT_EQ(xrefs(one_pass.db.individuals.first), xrefs(two_steps.db.individuals.first));
+  std::int32_t expected = 0;
+  for (const individual_record* i = one_pass.db.individuals.first; i != nullptr; i = i->next) {
+    ASSERT_EQ(i->serial, ++expected) << i->xref;
+    if (i->next == nullptr) {
+      EXPECT_EQ(one_pass.db.individuals.last, i);
+    }
+  }
+  EXPECT_EQ(expected, persons);
+}
+
 }  // namespace
 }  // namespace kfo
