@@ -91,22 +91,60 @@ void side_by_side(First first, Second second) {
   other.join();
 }
 
-// Sorts items[0 .. n) in place, with scratch[0 .. n) as working space, in
-// up to `threads` threads. Halving at every level bounds the recursion
-// depth by log2 n.
+// The sort below keeps the split and merge of the classic form, which
+// deals the elements alternately into A (the 1st, 3rd, 5th ...) and B,
+// sorts both and merges them back; but it needs working space for only
+// half of them. A is gathered at the front of the items, B beside it, each
+// is sorted in place, and A alone is copied out for the merge, which can
+// then never overtake the part of B it has yet to read.
+
+constexpr std::size_t half_of(std::size_t n) { return (n + 1) / 2; }
+
+// The working space sort() needs for n elements in `threads` threads: the
+// halves sorted side by side each need their own.
+inline std::size_t working_space(std::size_t n, int threads) {
+  if (n < 2) return 0;
+  const std::size_t a = half_of(n);
+  if (threads > 1 && n >= smallest_shared)
+    return std::max(a, working_space(a, threads - threads / 2) + working_space(n - a, threads / 2));
+  return a;
+}
+
+// Gathers A (the elements at even positions) in items[0 .. a) and B in
+// items[a .. n), keeping the order within each; B passes through scratch.
+template <class Entry>
+void deal(Entry* items, Entry* scratch, std::size_t n) {
+  const std::size_t a = half_of(n);
+  for (std::size_t j = 0; j < n - a; ++j) scratch[j] = items[2 * j + 1];
+  for (std::size_t j = 1; j < a; ++j) items[j] = items[2 * j];
+  std::copy(scratch, scratch + (n - a), items + a);
+}
+
+// Merges the sorted A in items[0 .. a) and B in items[a .. n) in place.
+template <class Entry, class Compare>
+void merge_halves(Entry* items, Entry* scratch, std::size_t n, Compare& compare) {
+  const std::size_t a = half_of(n);
+  std::copy(items, items + a, scratch);
+  merge(scratch, a, items + a, n - a, items, compare);
+}
+
+// Sorts items[0 .. n) in place, with scratch[0 .. working_space(n,
+// threads)) as working space, in up to `threads` threads. Halving at every
+// level bounds the recursion depth by log2 n.
 template <class Entry, class Compare>
 void sort(Entry* items, Entry* scratch, std::size_t n, Compare& compare, int threads) {
   if (n < 2) return;
-  const std::size_t a_size = (n + 1) / 2;  // the 1st, 3rd, 5th ... element
-  for (std::size_t i = 0; i < n; ++i) scratch[(i % 2 == 0 ? 0 : a_size) + i / 2] = items[i];
+  const std::size_t a = half_of(n);
+  deal(items, scratch, n);
   if (threads > 1 && n >= smallest_shared) {
-    side_by_side([=, &compare] { sort(scratch + a_size, items + a_size, n - a_size, compare, threads / 2); },
-                 [=, &compare] { sort(scratch, items, a_size, compare, threads - threads / 2); });
+    Entry* b_scratch = scratch + working_space(a, threads - threads / 2);
+    side_by_side([=, &compare] { sort(items + a, b_scratch, n - a, compare, threads / 2); },
+                 [=, &compare] { sort(items, scratch, a, compare, threads - threads / 2); });
   } else {
-    sort(scratch, items, a_size, compare, 1);
-    sort(scratch + a_size, items + a_size, n - a_size, compare, 1);
+    sort(items, scratch, a, compare, 1);
+    sort(items + a, scratch, n - a, compare, 1);
   }
-  merge(scratch, a_size, scratch + a_size, n - a_size, items, compare);
+  merge_halves(items, scratch, n, compare);
 }
 
 // work(from, to) over slices that together make [begin, end), in up to
@@ -157,7 +195,7 @@ class chain_sorting {
     items_.reserve(count);
     for (Record* r = first; r != nullptr; r = r->next) items_.push_back(entry::for_record(r));
     chain_sort_detail::take_keys(items_.data(), 0, items_.size(), key_of, threads);
-    scratch_.resize(items_.size());
+    scratch_.resize(chain_sort_detail::working_space(items_.size(), threads));
   }
 
   void sort() { sort(threads_); }

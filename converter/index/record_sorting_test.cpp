@@ -173,7 +173,18 @@ TEST(SortChainByKey, ThreadsGiveTheOrderOfOneThread) {
   };
   const std::vector<std::size_t> one = order_with(1);
   ASSERT_EQ(one.size(), count);
-  for (int threads : {2, 3, 8}) EXPECT_EQ(order_with(threads), one) << threads << " threads";
+  for (int threads : {2, 3, 8, 15}) EXPECT_EQ(order_with(threads), one) << threads << " threads";
+  // And that order is the one of the classic split and merge along the links.
+  std::vector<item> linked(count);
+  std::uint32_t seed = 12345;
+  for (std::size_t i = 0; i < count; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    linked[i] = {static_cast<int>(seed >> 16) % 7, 'x', i + 1 < count ? &linked[i + 1] : nullptr};
+  }
+  std::vector<std::size_t> classic;
+  for (const item* i = reference_sort(&linked[0]); i != nullptr; i = i->next)
+    classic.push_back(static_cast<std::size_t>(i - &linked[0]));
+  EXPECT_EQ(classic, one);
 }
 
 struct name_pair {
