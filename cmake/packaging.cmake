@@ -38,6 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kinfolio.org/")
 # Depends is derived from the libraries the installed binaries link
 # (dpkg-shlibdeps), so the Qt libraries appear only when kinfolio is built.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libvips is loaded when a run reads its first image, so no link names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${KFO_VIPS_PACKAGE}")
 set(CPACK_STRIP_FILES ON)
 # kinfolio runs the converter in a terminal window when there is one.
 if(TARGET kinfolio)

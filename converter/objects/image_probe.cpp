@@ -1,5 +1,6 @@
 #include "image_probe.h"
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -37,6 +38,57 @@ bool allowed_loader(const char* loader) {
   return false;
 }
 
+// The library is loaded when the first image is read, not with the
+// converter: with the hundred libraries it brings, it would add to the
+// start and the memory of every run, and of every worker forked from it.
+// Loaded once, it serves every child forked after.
+struct vips_calls {
+  decltype(&::vips_init) init;
+  decltype(&::vips_version) version;
+  decltype(&::vips_concurrency_set) concurrency_set;
+  decltype(&::vips_cache_set_max) cache_set_max;
+  decltype(&::vips_block_untrusted_set) block_untrusted_set;
+  decltype(&::vips_foreign_find_load) foreign_find_load;
+  decltype(&::vips_image_new_from_file) image_new_from_file;
+  decltype(&::vips_image_get_width) image_get_width;
+  decltype(&::vips_image_get_height) image_get_height;
+  decltype(&::vips_thumbnail) thumbnail;
+  decltype(&::vips_image_write_to_buffer) image_write_to_buffer;
+  decltype(&::vips_avg) avg;
+};
+
+template <class Function>
+bool look_up(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  return function != nullptr;
+}
+
+const vips_calls* load_vips() {
+  void* library = ::dlopen(KFO_VIPS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return nullptr;
+  static vips_calls calls{};
+  const bool found = look_up(library, "vips_init", calls.init) && look_up(library, "vips_version", calls.version) &&
+                     look_up(library, "vips_concurrency_set", calls.concurrency_set) &&
+                     look_up(library, "vips_cache_set_max", calls.cache_set_max) &&
+                     look_up(library, "vips_block_untrusted_set", calls.block_untrusted_set) &&
+                     look_up(library, "vips_foreign_find_load", calls.foreign_find_load) &&
+                     look_up(library, "vips_image_new_from_file", calls.image_new_from_file) &&
+                     look_up(library, "vips_image_get_width", calls.image_get_width) &&
+                     look_up(library, "vips_image_get_height", calls.image_get_height) &&
+                     look_up(library, "vips_thumbnail", calls.thumbnail) &&
+                     look_up(library, "vips_image_write_to_buffer", calls.image_write_to_buffer) &&
+                     look_up(library, "vips_avg", calls.avg);
+  // The interface this was built against: a library of another one is not
+  // called at all.
+  if (!found || calls.version(3) - calls.version(5) != VIPS_LIBRARY_CURRENT - VIPS_LIBRARY_AGE) return nullptr;
+  return &calls;
+}
+
+const vips_calls* vips() {
+  static const vips_calls* const loaded = load_vips();
+  return loaded;
+}
+
 bool write_all(int fd, const void* bytes, std::size_t size) {
   const char* at = static_cast<const char*>(bytes);
   while (size > 0) {
@@ -61,14 +113,15 @@ bool write_all(int fd, const void* bytes, std::size_t size) {
   // formats through other libraries) stay unloaded, which also saves most
   // of its start.
   ::setenv("VIPSHOME", "/nonexistent", 1);
-  if (VIPS_INIT("kfo") != 0) ::_exit(1);
-  vips_concurrency_set(1);
-  vips_cache_set_max(0);
-  vips_block_untrusted_set(TRUE);
-  if (!allowed_loader(vips_foreign_find_load(path.c_str()))) ::_exit(1);
-  VipsImage* image = vips_image_new_from_file(path.c_str(), "fail_on", VIPS_FAIL_ON_ERROR, nullptr);
+  const vips_calls& v = *vips();
+  if (v.init("kfo") != 0) ::_exit(1);
+  v.concurrency_set(1);
+  v.cache_set_max(0);
+  v.block_untrusted_set(TRUE);
+  if (!allowed_loader(v.foreign_find_load(path.c_str()))) ::_exit(1);
+  VipsImage* image = v.image_new_from_file(path.c_str(), "fail_on", VIPS_FAIL_ON_ERROR, nullptr);
   if (image == nullptr) ::_exit(1);
-  const std::int32_t size[2] = {vips_image_get_width(image), vips_image_get_height(image)};
+  const std::int32_t size[2] = {v.image_get_width(image), v.image_get_height(image)};
   if (size[0] <= 0 || size[1] <= 0 || std::int64_t{size[0]} * size[1] > most_pixels) ::_exit(1);
   void* encoded = nullptr;
   std::size_t length = 0;
@@ -79,16 +132,16 @@ bool write_all(int fd, const void* bytes, std::size_t size) {
       std::int32_t width = 0, height = 0;
       thumbnail_size(size[0], size[1], width, height);
       VipsImage* thumbnail = nullptr;
-      if (vips_thumbnail(path.c_str(), &thumbnail, width, "height", height, "size", VIPS_SIZE_FORCE, "fail_on",
-                         VIPS_FAIL_ON_ERROR, nullptr) != 0)
+      if (v.thumbnail(path.c_str(), &thumbnail, width, "height", height, "size", VIPS_SIZE_FORCE, "fail_on",
+                      VIPS_FAIL_ON_ERROR, nullptr) != 0)
         ::_exit(1);
-      if (vips_image_write_to_buffer(thumbnail, thumbnail_ending, &encoded, &length, "strip", TRUE, nullptr) != 0)
+      if (v.image_write_to_buffer(thumbnail, thumbnail_ending, &encoded, &length, "strip", TRUE, nullptr) != 0)
         ::_exit(1);
     }
   } else {
     // Decoding every pixel shows a damaged file that has a good header.
     double average = 0;
-    if (vips_avg(image, &average, nullptr) != 0) ::_exit(1);
+    if (v.avg(image, &average, nullptr) != 0) ::_exit(1);
   }
   if (!write_all(out, size, sizeof size) || !write_all(out, encoded, length)) ::_exit(1);
   ::_exit(0);
@@ -136,6 +189,8 @@ bool needs_thumbnail(std::int32_t width, std::int32_t height) {
 
 image_facts probe_image(const std::string& path, const char* thumbnail_ending) {
   image_facts facts;
+  // Without the library no image can be read.
+  if (vips() == nullptr) return facts;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return facts;
   // Nothing buffered may be written twice, by this process and the child.
