@@ -23,12 +23,12 @@ class text_pool {
 
   // The entry of `text`, added (with data nullptr) when missing; `added`
   // tells which.
-  entry& find_or_add(arena& memory, std::string_view text, bool& added);
+  entry& find_or_add(std::string_view text, bool& added);
 
   std::size_t size() const { return count_; }
 
   // Gives the index back once no text is added any more; the pooled texts
-  // themselves stay where they are.
+  // themselves stay where they are, as long as the pool.
   void release();
 
  private:
@@ -36,6 +36,10 @@ class text_pool {
 
   std::vector<entry> slots_;
   std::size_t count_ = 0;
+  // The pooled texts, apart from everything else, so that the key
+  // comparisons of a lookup read dense memory rather than a line of the
+  // database's arena each.
+  arena texts_;
 };
 
 // FNV-1a with the avalanche of MurmurHash3's finaliser: the tables index
