@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   kfo::install_out_of_memory_handler();
   kfo::database db;
   kfo::line_reader reader;
+  reader.read_ahead_when_it_pays(true);
   // Progress and data messages are counted, not printed.
   std::string console;
   std::string error_file;

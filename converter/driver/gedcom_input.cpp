@@ -67,11 +67,12 @@ bool is_gedzip_file(const std::string& name) {
 }
 
 gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& db,
-                                 const character_set_assignment& assign) {
+                                 const character_set_assignment& assign, line_parsing parsing) {
   report().note("Reading GEDCOM data\n");
   // The database copies what it keeps of a line, so the reader (and its
   // line storage) is needed only while the files are read.
   line_reader reader;
+  reader.read_ahead_when_it_pays(parsing == line_parsing::ahead_when_it_pays);
   auto read = [&](byte_source& source, const std::string& name) {
     reader.reset(source, name, assign);
     build_records(reader, db, assign);

@@ -34,6 +34,12 @@ class line_reader {
   line_reader(const line_reader&) = delete;
   line_reader& operator=(const line_reader&) = delete;
 
+  // With `wanted` and more than one processor, the files from the next
+  // reset on are parsed on a thread of their own, ahead of the builders,
+  // wherever that gives the same lines and messages (read_ahead.h). Off
+  // by default.
+  void read_ahead_when_it_pays(bool wanted);
+
   // Starts a new file: no pending line, cursor level 0, line number 0.
   // The counts of lines read and valid lines run on across files. A UTF-8
   // byte-order mark at the start goes to `assign` (character_set.h).
@@ -73,8 +79,7 @@ class line_reader {
  private:
   // Parses lines until one is pending.
   void parse_until_pending();
-  // One of the reader's messages, behind "%s: %ld: " (file, line number).
-  void warn_line(const char* message) const;
+  void stop_reading_ahead();
 
   struct impl;
   std::unique_ptr<impl> impl_;
