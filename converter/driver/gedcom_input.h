@@ -30,9 +30,9 @@ struct gedcom_reading {
 bool is_gedzip_file(const std::string& name);
 
 // How the lines of the files are parsed: ahead of the builders on a thread
-// of their own where there is more than one processor, or on the builders'
-// thread alone (the way every other choice is checked against).
-enum class line_parsing { ahead_when_it_pays, in_turn };
+// of their own where there is more than one processor (or always, for
+// tests), or on the builders' thread alone.
+enum class line_parsing { ahead_when_it_pays, ahead, in_turn };
 
 // Prints "Reading GEDCOM data" and builds the records of every file; a file
 // that cannot be opened is reported and skipped. Of a GEDZIP archive the

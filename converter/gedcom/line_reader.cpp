@@ -97,7 +97,7 @@ line_reader::line_reader() : impl_(std::make_unique<impl>()) {}
 
 line_reader::~line_reader() = default;
 
-void line_reader::read_ahead_when_it_pays(bool wanted) { impl_->read_ahead_wanted = wanted && read_ahead_pays(); }
+void line_reader::parse_ahead(bool wanted) { impl_->read_ahead_wanted = wanted; }
 
 void line_reader::stop_reading_ahead() {
   if (impl_->ahead == nullptr) return;

@@ -34,11 +34,10 @@ class line_reader {
   line_reader(const line_reader&) = delete;
   line_reader& operator=(const line_reader&) = delete;
 
-  // With `wanted` and more than one processor, the files from the next
-  // reset on are parsed on a thread of their own, ahead of the builders,
-  // wherever that gives the same lines and messages (read_ahead.h). Off
-  // by default.
-  void read_ahead_when_it_pays(bool wanted);
+  // With `wanted`, the files from the next reset on are parsed on a thread
+  // of their own, ahead of the builders, wherever that gives the same
+  // lines and messages (read_ahead.h). Off by default.
+  void parse_ahead(bool wanted);
 
   // Starts a new file: no pending line, cursor level 0, line number 0.
   // The counts of lines read and valid lines run on across files. A UTF-8
