@@ -12,6 +12,10 @@
 
 namespace kfo {
 
+// FNV-1a with the avalanche of MurmurHash3's finaliser: the tables index
+// by the low bits, and identifiers differ mostly in their last digits.
+std::uint32_t text_hash(std::string_view text);
+
 class text_pool {
  public:
   struct entry {
@@ -26,6 +30,10 @@ class text_pool {
   entry& find_or_add(std::string_view text, bool& added);
 
   std::size_t size() const { return count_; }
+  // Starts fetching the slot where find_or_add of `text` begins.
+  void prefetch(std::string_view text) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[text_hash(text) & (slots_.size() - 1)]);
+  }
 
   // Gives the index back once no text is added any more; the pooled texts
   // themselves stay where they are, as long as the pool.
@@ -41,9 +49,5 @@ class text_pool {
   // database's arena each.
   arena texts_;
 };
-
-// FNV-1a with the avalanche of MurmurHash3's finaliser: the tables index
-// by the low bits, and identifiers differ mostly in their last digits.
-std::uint32_t text_hash(std::string_view text);
 
 }  // namespace kfo

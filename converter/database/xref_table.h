@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text_pool.h"
+
 namespace kfo {
 
 class database;
@@ -28,6 +30,11 @@ class xref_table {
   // record's own xref.
   bool define(const char* identifier, const void* record, std::int16_t kind);
   xref_lookup lookup(std::string_view identifier) const;
+  // Starts fetching the slot where a lookup or definition of `identifier`
+  // begins; nothing else.
+  void prefetch(std::string_view identifier) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[text_hash(identifier) & (slots_.size() - 1)]);
+  }
   std::size_t size() const { return count_; }
 
   // The links made from identifiers and not yet resolved, newest first.

@@ -23,7 +23,16 @@ constexpr const char* too_long_message = "Line longer than 64 MiB -- line ignore
 // far above every cursor, so the level check drops the line.
 constexpr std::int32_t level_saturation = 1000000;
 
-constexpr std::size_t first_raw_size = 4;
+// The raw-line buffer is whole pairs of cache lines of its own: the thread
+// that reads ahead writes it for every line, and data of the other thread
+// on the same lines would slow both down.
+constexpr std::size_t raw_alignment = 128;
+
+char* new_raw_buffer(std::size_t size) {
+  void* buffer = std::aligned_alloc(raw_alignment, size);
+  if (buffer == nullptr) out_of_memory();
+  return static_cast<char*>(buffer);
+}
 
 // Far beyond any line a genealogy program writes, even where a format
 // leaves lines unbounded; a longer one (noise, /dev/zero) is read past
@@ -65,9 +74,8 @@ std::size_t drop_leading_escape(char* value, std::size_t length) {
 }  // namespace
 
 line_parser::line_parser() {
-  raw_ = static_cast<char*>(std::malloc(first_raw_size));
-  if (raw_ == nullptr) out_of_memory();
-  raw_size_ = first_raw_size;
+  raw_ = new_raw_buffer(raw_alignment);
+  raw_size_ = raw_alignment;
 }
 
 line_parser::~line_parser() { std::free(raw_); }
@@ -89,15 +97,17 @@ void line_parser::use_gedcom7_rules() {
 // buffer as the byte-by-byte rule would.
 void line_parser::make_room(std::size_t length, std::size_t count) {
   while (length + count >= raw_size_) {
-    void* larger = std::realloc(raw_, raw_size_ * 2);
-    if (larger == nullptr) out_of_memory();
-    raw_ = static_cast<char*>(larger);
+    char* larger = new_raw_buffer(raw_size_ * 2);
+    std::memcpy(larger, raw_, length);
+    std::free(raw_);
+    raw_ = larger;
     raw_size_ *= 2;
   }
 }
 
 std::size_t line_parser::read_raw_line() {
   line_too_long_ = false;
+  first_zero_ = no_zero;
   if (source_ == nullptr || source_->at_end() || source_->failed()) return 0;
   std::size_t length = 0;
   for (;;) {
@@ -134,10 +144,17 @@ std::size_t line_parser::read_raw_line() {
         if (passing == input_filter::pass_through::translated) {
           const code_page_table& table = filter_.code_page();
           char* out = raw_ + length;
-          for (std::size_t i = 0; i < count; ++i)
+          for (std::size_t i = 0; i < count; ++i) {
             out[i] = static_cast<char>(table[static_cast<unsigned char>(begin[i])]);
+            if (out[i] == '\0' && first_zero_ == no_zero) first_zero_ = length + i;
+          }
         } else {
           std::memcpy(raw_ + length, begin, count);
+          // Looked for in the source's block rather than in the copy just
+          // written, which a wide read would have to wait for.
+          if (first_zero_ == no_zero)
+            if (const void* zero = std::memchr(begin, '\0', count))
+              first_zero_ = length + static_cast<std::size_t>(static_cast<const char*>(zero) - begin);
         }
         length += count;
         source_->skip(count);
@@ -152,6 +169,7 @@ std::size_t line_parser::read_raw_line() {
       continue;
     }
     make_room(length, 1);
+    if (c == 0 && first_zero_ == no_zero) first_zero_ = length;
     raw_[length++] = static_cast<char>(c);
     if (c == '\n') break;
   }
@@ -187,8 +205,7 @@ const gedcom_node& line_parser::next(line_events& events) {
     // so only its last byte can be a line end.
     char* p = raw_;
     std::size_t text_length = raw_length - (raw_[raw_length - 1] == '\n' ? 1 : 0);
-    if (void* zero = std::memchr(p, '\0', text_length))
-      text_length = static_cast<std::size_t>(static_cast<char*>(zero) - p);
+    if (first_zero_ < text_length) text_length = first_zero_;
     char* const end = p + text_length;
     *end = '\0';
 

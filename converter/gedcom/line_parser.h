@@ -71,6 +71,9 @@ class line_parser {
   // The raw line last read went past the longest line; its bytes beyond
   // the bound were dropped.
   bool line_too_long_ = false;
+  // Where the raw line last read has its first zero byte, if anywhere.
+  static constexpr std::size_t no_zero = ~std::size_t{0};
+  std::size_t first_zero_ = no_zero;
 
   gedcom_node node_;
   std::size_t xref_length_ = 0;

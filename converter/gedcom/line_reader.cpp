@@ -14,6 +14,10 @@ namespace kfo {
 
 namespace {
 
+// How many lines ahead of the builders a line is previewed: far enough for
+// the cache to fetch what it touches, near enough to stay fetched.
+constexpr std::size_t preview_distance = 12;
+
 bool is_continuation(const tag_entry* tag) {
   return tag != nullptr && (tag->code == TAG_CONC || tag->code == TAG_CONT);
 }
@@ -116,6 +120,21 @@ void line_reader::reset(byte_source& source, std::string file_name, const charac
   impl_->parser.start_file(source, assign);
 }
 
+void line_reader::preview_ahead() {
+  const read_ahead& ahead = *impl_->ahead;
+  auto preview = [&](std::size_t distance) {
+    const ahead_entry* later = ahead.peek(distance);
+    if (later == nullptr || later->what != ahead_entry::kind::line) return;
+    std::string_view xref;
+    if (later->xref != ahead_entry::no_xref) xref = std::string_view(ahead.text(later->xref), later->xref_length);
+    preview_(preview_context_, later->tag, xref, std::string_view(ahead.text(later->value), later->value_length));
+  };
+  // A new batch: the lines up to the distance have not been seen either.
+  if (ahead.batch_begun())
+    for (std::size_t distance = 0; distance < preview_distance; ++distance) preview(distance);
+  preview(preview_distance);
+}
+
 void line_reader::parse_until_pending() {
   impl& in = *impl_;
   if (in.has_pending) return;
@@ -139,6 +158,7 @@ void line_reader::parse_until_pending() {
                                  step.value_length};
         in.xref_length = step.xref_length;
         in.has_pending = true;
+        if (preview_ != nullptr) preview_ahead();
         return;
       case ahead_entry::kind::end:
         in.pending = gedcom_node();

@@ -72,6 +72,14 @@ class read_ahead {
   // the next call.
   const ahead_entry& next();
   const char* text(std::size_t offset) const { return current_->text.data() + offset; }
+  // The entry `distance` steps behind the one next() returned last, when
+  // its batch holds it; nullptr otherwise.
+  const ahead_entry* peek(std::size_t distance) const {
+    std::size_t at = position_ - 1 + distance;
+    return at < current_->entries.size() ? &current_->entries[at] : nullptr;
+  }
+  // Whether next() returned the first entry of a batch last.
+  bool batch_begun() const { return position_ == 1; }
 
  private:
   class producer;
