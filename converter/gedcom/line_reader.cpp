@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "bytes.h"
 #include "line_arena.h"
 #include "line_parser.h"
 #include "read_ahead.h"
