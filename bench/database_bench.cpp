@@ -11,6 +11,7 @@
 #include "build_records.h"
 #include "byte_source.h"
 #include "line_reader.h"
+#include "read_ahead.h"
 #include "records.h"
 #include "reporter.h"
 #include "xref_table.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   kfo::install_out_of_memory_handler();
   kfo::database db;
   kfo::line_reader reader;
+  reader.parse_ahead(kfo::read_ahead_pays());
   // Progress and data messages are counted, not printed.
   std::string console;
   std::string error_file;

@@ -34,10 +34,25 @@ const record_builder* record_builder_for(std::int16_t code) {
   return nullptr;
 }
 
+// What a line read ahead will look up: the slot of the identifier it
+// defines or links to, or of its date text.
+void preview_line(void* context, const tag_entry* tag, std::string_view xref, std::string_view value) {
+  const database& db = *static_cast<const database*>(context);
+  if (!xref.empty()) {
+    db.xrefs.prefetch(xref);
+  } else if (value.size() > 2 && value.front() == '@') {
+    std::string_view id = value.substr(1);
+    db.xrefs.prefetch(id.substr(0, id.find('@')));
+  } else if (tag != nullptr && tag->code == TAG_DATE) {
+    db.date_texts.prefetch(value);
+  }
+}
+
 }  // namespace
 
 void build_records(line_reader& reader, database& db, const character_set_assignment& assign) {
   builder b(reader, db, assign);
+  reader.preview_lines(preview_line, &db);
   std::int32_t records = 0;
   gedcom_line line{};
   while (b.next_record(line)) {
@@ -49,6 +64,7 @@ void build_records(line_reader& reader, database& db, const character_set_assign
     if (entry->count != nullptr) db.*entry->count = wrap32(std::int64_t{db.*entry->count} + 1);
     entry->build(b, line);
   }
+  reader.preview_lines(nullptr, nullptr);
 }
 
 }  // namespace kfo

@@ -62,7 +62,7 @@ text_pool::entry* builder::shared_entry(std::string_view text) {
   constexpr std::size_t longest_shared = 128;
   if (text.size() > longest_shared) return nullptr;
   bool added = false;
-  return &db.shared_texts.find_or_add(db.memory, text, added);
+  return &db.shared_texts.find_or_add(text, added);
 }
 
 const char* builder::keep_shared(std::string_view text) {

@@ -8,7 +8,7 @@ namespace kfo {
 // keeps the phrase for the dates the grammar cannot show.
 const date_record* build_date(builder& b, const gedcom_line& line) {
   bool added = false;
-  text_pool::entry& known = b.db.date_texts.find_or_add(b.db.memory, line.value, added);
+  text_pool::entry& known = b.db.date_texts.find_or_add(line.value, added);
   if (added) {
     auto* date = b.make<date_record>();
     date->string = known.text;

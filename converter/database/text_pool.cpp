@@ -29,7 +29,7 @@ void text_pool::grow() {
   }
 }
 
-text_pool::entry& text_pool::find_or_add(arena& memory, std::string_view text, bool& added) {
+text_pool::entry& text_pool::find_or_add(std::string_view text, bool& added) {
   // At most three quarters full, so that probe runs stay short.
   if ((count_ + 1) * 4 > slots_.size() * 3) grow();
   std::uint32_t hash = text_hash(text);
@@ -37,7 +37,7 @@ text_pool::entry& text_pool::find_or_add(arena& memory, std::string_view text, b
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     entry& e = slots_[i];
     if (e.text == nullptr) {
-      e = entry{memory.copy(text), static_cast<std::uint32_t>(text.size()), hash, nullptr};
+      e = entry{texts_.copy(text), static_cast<std::uint32_t>(text.size()), hash, nullptr};
       ++count_;
       added = true;
       return e;

@@ -1,5 +1,6 @@
 #include "xref_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "citing_records.h"
@@ -19,16 +20,31 @@ constexpr const char* wrong_kind_message =
 
 }  // namespace
 
-std::size_t xref_table::find_slot(std::string_view identifier, std::uint32_t hash) const {
+std::uint64_t xref_table::inline_key(std::string_view identifier) {
+  std::uint64_t key = 0;
+  if (identifier.size() <= inline_length) std::memcpy(&key, identifier.data(), identifier.size());
+  return key;
+}
+
+bool xref_table::holds(const slot& s, std::string_view identifier, std::uint64_t key) {
+  if (identifier.size() <= inline_length) return s.length == identifier.size() && s.key == key;
+  if (s.length <= inline_length) return false;
+  const char* stored = nullptr;
+  std::memcpy(&stored, &s.key, sizeof stored);
+  if (s.length != long_length)
+    return s.length == identifier.size() && std::memcmp(stored, identifier.data(), s.length) == 0;
+  // strncmp stops at the stored identifier's end, so a shorter one is
+  // never read past; the terminator check then rejects a longer one.
+  return identifier.size() >= long_length && std::strncmp(stored, identifier.data(), identifier.size()) == 0 &&
+         stored[identifier.size()] == '\0';
+}
+
+std::size_t xref_table::find_slot(std::string_view identifier, std::uint32_t hash, std::uint64_t key) const {
   std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const slot& s = slots_[i];
     if (s.kind == 0) return i;
-    // strncmp stops at the stored identifier's end, so a shorter one is
-    // never read past; the terminator check then rejects a longer one.
-    if (s.hash == hash && std::strncmp(s.identifier, identifier.data(), identifier.size()) == 0 &&
-        s.identifier[identifier.size()] == '\0')
-      return i;
+    if (s.hash == hash && holds(s, identifier, key)) return i;
   }
 }
 
@@ -48,17 +64,20 @@ void xref_table::grow() {
 bool xref_table::define(const char* identifier, const void* record, std::int16_t kind) {
   // At most three quarters full, so that probe runs stay short.
   if ((count_ + 1) * 4 > slots_.size() * 3) grow();
-  std::uint32_t hash = text_hash(identifier);
-  slot& s = slots_[find_slot(identifier, hash)];
+  std::string_view text(identifier);
+  std::uint32_t hash = text_hash(text);
+  std::uint64_t key = inline_key(text);
+  slot& s = slots_[find_slot(text, hash, key)];
   if (s.kind != 0) return false;
-  s = slot{identifier, record, hash, kind};
+  if (text.size() > inline_length) std::memcpy(&key, &identifier, sizeof identifier);
+  s = slot{key, record, hash, kind, static_cast<std::uint16_t>(std::min<std::size_t>(text.size(), long_length))};
   ++count_;
   return true;
 }
 
 xref_lookup xref_table::lookup(std::string_view identifier) const {
   if (slots_.empty()) return {0, nullptr};
-  const slot& s = slots_[find_slot(identifier, text_hash(identifier))];
+  const slot& s = slots_[find_slot(identifier, text_hash(identifier), inline_key(identifier))];
   return {s.kind, s.record};
 }
 

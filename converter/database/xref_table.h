@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text_pool.h"
+
 namespace kfo {
 
 class database;
@@ -28,6 +30,11 @@ class xref_table {
   // record's own xref.
   bool define(const char* identifier, const void* record, std::int16_t kind);
   xref_lookup lookup(std::string_view identifier) const;
+  // Starts fetching the slot where a lookup or definition of `identifier`
+  // begins; nothing else.
+  void prefetch(std::string_view identifier) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[text_hash(identifier) & (slots_.size() - 1)]);
+  }
   std::size_t size() const { return count_; }
 
   // The links made from identifiers and not yet resolved, newest first.
@@ -39,17 +46,24 @@ class xref_table {
   void release();
 
  private:
-  // The identifier is kept in the slot (it is the record's own text), so a
-  // probe compares it without reaching into the record.
+  // An identifier of up to eight bytes is kept in the slot itself, so that
+  // a probe compares it without reaching into the record (a cache miss on
+  // every lookup of a large file); a longer one is the record's own text.
+  static constexpr std::size_t inline_length = 8;
+  static constexpr std::uint16_t long_length = UINT16_MAX;  // this long or longer
   struct slot {
-    const char* identifier = nullptr;
+    std::uint64_t key = 0;  // the bytes of a short identifier, else its address
     const void* record = nullptr;
     std::uint32_t hash = 0;
     std::int16_t kind = 0;  // 0: empty slot
+    std::uint16_t length = 0;
   };
+  static_assert(sizeof(const char*) <= sizeof(std::uint64_t));
+  static std::uint64_t inline_key(std::string_view identifier);
+  static bool holds(const slot& s, std::string_view identifier, std::uint64_t key);
 
   void grow();
-  std::size_t find_slot(std::string_view identifier, std::uint32_t hash) const;
+  std::size_t find_slot(std::string_view identifier, std::uint32_t hash, std::uint64_t key) const;
 
   std::vector<slot> slots_;
   std::size_t count_ = 0;

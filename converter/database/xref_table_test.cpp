@@ -205,6 +205,27 @@ TEST_F(DatabaseTest, TableHoldsManyIdentifiers) {
   EXPECT_EQ(console, "Multiply defined cross-reference ID: I12345\n");
 }
 
+// Short identifiers are compared inside the table, long ones through the
+// record's text, very long ones to their end: each length must find
+// itself and nothing of a neighbouring length or with one byte changed.
+TEST_F(DatabaseTest, IdentifiersOfEveryLengthClassAreExact) {
+  const std::size_t lengths[] = {1, 7, 8, 9, 16, 65534, 65535, 65536, 70000};
+  std::vector<std::string> ids;
+  for (std::size_t length : lengths) ids.push_back(std::string(length - 1, static_cast<char>('A' + ids.size())) + "1");
+  std::vector<individual_record> people(ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    ASSERT_TRUE(define_xref(db, ids[i].c_str(), &people[i], KIND_INDIVIDUAL)) << lengths[i];
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(lookup_xref(db, ids[i]).record, &people[i]) << lengths[i];
+    std::string changed = ids[i];
+    changed.back() = '2';
+    EXPECT_EQ(lookup_xref(db, changed).kind, 0) << lengths[i];
+    EXPECT_EQ(lookup_xref(db, ids[i] + "1").kind, 0) << lengths[i];
+    EXPECT_EQ(lookup_xref(db, std::string_view(ids[i]).substr(1)).kind, 0) << lengths[i];
+    EXPECT_FALSE(define_xref(db, ids[i].c_str(), &people[0], KIND_FAMILY)) << lengths[i];
+  }
+}
+
 TEST_F(DatabaseTest, AResolvedLinkKeepsItsTargetAndNeverWaits) {
   note_structure note{};
   cross_reference* link = make_resolved_link(db, KIND_NOTE, &note);

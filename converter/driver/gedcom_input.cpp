@@ -12,6 +12,7 @@
 #include "build_records.h"
 #include "bytes.h"
 #include "line_reader.h"
+#include "read_ahead.h"
 #include "reporter.h"
 #include "site_media.h"
 #include "zip_archive.h"
@@ -67,11 +68,13 @@ bool is_gedzip_file(const std::string& name) {
 }
 
 gedcom_reading read_gedcom_files(std::span<const gedcom_file> files, database& db,
-                                 const character_set_assignment& assign) {
+                                 const character_set_assignment& assign, line_parsing parsing) {
   report().note("Reading GEDCOM data\n");
   // The database copies what it keeps of a line, so the reader (and its
   // line storage) is needed only while the files are read.
   line_reader reader;
+  reader.parse_ahead(parsing == line_parsing::ahead ||
+                     (parsing == line_parsing::ahead_when_it_pays && read_ahead_pays()));
   auto read = [&](byte_source& source, const std::string& name) {
     reader.reset(source, name, assign);
     build_records(reader, db, assign);

@@ -34,6 +34,21 @@ class line_reader {
   line_reader(const line_reader&) = delete;
   line_reader& operator=(const line_reader&) = delete;
 
+  // With `wanted`, the files from the next reset on are parsed on a thread
+  // of their own, ahead of the builders, wherever that gives the same
+  // lines and messages (read_ahead.h). Off by default.
+  void parse_ahead(bool wanted);
+
+  // A look at a line read ahead, some lines before it is handed out: a
+  // chance for the builders to bring into the cache what the line will
+  // touch. The texts are valid during the call only. Nothing is previewed
+  // while lines are parsed in turn.
+  using line_preview = void (*)(void* context, const tag_entry* tag, std::string_view xref, std::string_view value);
+  void preview_lines(line_preview preview, void* context) {
+    preview_ = preview;
+    preview_context_ = context;
+  }
+
   // Starts a new file: no pending line, cursor level 0, line number 0.
   // The counts of lines read and valid lines run on across files. A UTF-8
   // byte-order mark at the start goes to `assign` (character_set.h).
@@ -73,8 +88,8 @@ class line_reader {
  private:
   // Parses lines until one is pending.
   void parse_until_pending();
-  // One of the reader's messages, behind "%s: %ld: " (file, line number).
-  void warn_line(const char* message) const;
+  void stop_reading_ahead();
+  void preview_ahead();
 
   struct impl;
   std::unique_ptr<impl> impl_;
@@ -84,6 +99,8 @@ class line_reader {
   std::int32_t line_number_ = 0;
   std::int16_t cursor_level_ = 0;
   bool gedcom7_ = false;
+  line_preview preview_ = nullptr;
+  void* preview_context_ = nullptr;
 };
 
 }  // namespace kfo
